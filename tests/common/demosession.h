@@ -33,10 +33,22 @@ inline Utils::CommunicationsWindowManager* commsManager()
     return factory ? factory->getCommunicationsWindowManager() : nullptr;
 }
 
+// What the windows show of a session, or null.
+inline Utils::CommunicationSessionUiData* uiData(Orq::Controllers::CommunicationSession* session)
+{
+    return session ? commsManager()->getCommsSessionUiData(session) : nullptr;
+}
+
 inline NotificationManager* toasters()
 {
     Utils::CommunicationsWindowManager* manager = commsManager();
     return manager ? manager->getNotificationManager() : nullptr;
+}
+
+// What limits the sessions that run at once.
+inline Orq::Actions::CommsSessionWatcherEnabler* sessionWatcher()
+{
+    return app()->providersFactory()->getCommsSessionWatcherEnabler();
 }
 
 inline Orq::Controllers::CommsSessionController* comms()

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace TestSupport {
 namespace Events {
 
@@ -51,3 +53,6 @@ inline bool play(const QString& lines)
 
 } // namespace Events
 } // namespace TestSupport
+
+// What a test expects to see once its lines played, as a column of a data table.
+Q_DECLARE_METATYPE(std::function<bool()>)

@@ -229,6 +229,17 @@ inline QList<QObject*> drawnEntries(QObject* menu)
     return result;
 }
 
+// The texts of the visible drawn entries of an open menu, without their mnemonic marks.
+inline QStringList shownEntryTexts(QObject* menu)
+{
+    QStringList texts;
+    for (QObject* entry : drawnEntries(menu)) {
+        if (entry->property("visible").toBool())
+            texts << entry->property("text").toString().remove(QLatin1Char('&'));
+    }
+    return texts;
+}
+
 // The shown scroll arrow of a drawn menu under item that points that way (Qt::UpArrow or
 // Qt::DownArrow), or null.
 inline QQuickItem* menuScrollArrow(QQuickItem* item, int direction)

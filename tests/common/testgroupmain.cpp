@@ -16,9 +16,9 @@ std::map<std::string, TestSupport::TestEntry>& entries()
 
 } // namespace
 
-bool TestSupport::registerTest(const char* name, TestEntry entry)
+bool TestSupport::registerTest(std::string_view name, TestEntry entry)
 {
-    return entries().emplace(name, entry).second;
+    return entries().emplace(std::string(name), entry).second;
 }
 
 int main(int argc, char** argv)

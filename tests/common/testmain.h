@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <string_view>
 #ifdef QT_WIDGETS_LIB
 #include <QApplication>
 #endif
@@ -32,19 +34,33 @@ private:
 };
 
 // The tests of a feature share one executable: each test file registers its entry point under the
-// test's name (SOFTPHONE_TEST_NAME, set by the build), and the executable's main runs the one its first
-// argument names.
+// test's name, which is the name of its source file, and the executable's main runs the one its first
+// argument names. The build compiles several test files as one, so nothing here may be set per file.
 using TestEntry = int (*)(int argc, char** argv);
-bool registerTest(const char* name, TestEntry entry);
+bool registerTest(std::string_view name, TestEntry entry);
+
+constexpr std::string_view testNameOf(std::string_view file)
+{
+    file.remove_prefix(file.find_last_of('/') + 1);
+    return file.substr(0, file.rfind('.'));
+}
 
 } // namespace TestSupport
 
-// Opens the test's entry point, written as a main would be.
-#define SOFTPHONE_TEST_ENTRY(argc, argv)                                                                               \
-    static int softphoneTestEntry(int argc, char** argv);                                                              \
-    [[maybe_unused]] static const bool softphoneTestRegistered                                                         \
-        = TestSupport::registerTest(SOFTPHONE_TEST_NAME, softphoneTestEntry);                                          \
-    static int softphoneTestEntry(int argc, char** argv)
+// The running test's name, e.g. to start the test again in a child process.
+#define SOFTPHONE_TEST_NAME TestSupport::testNameOf(__FILE__)
+
+#define SOFTPHONE_TEST_CONCAT_(a, b) a##b
+#define SOFTPHONE_TEST_CONCAT(a, b) SOFTPHONE_TEST_CONCAT_(a, b)
+#define SOFTPHONE_TEST_ENTRY_N(argc, argv, n)                                                                          \
+    static int SOFTPHONE_TEST_CONCAT(softphoneTestEntry, n)(int argc, char** argv);                                    \
+    [[maybe_unused]] static const bool SOFTPHONE_TEST_CONCAT(softphoneTestRegistered, n)                               \
+        = TestSupport::registerTest(SOFTPHONE_TEST_NAME, SOFTPHONE_TEST_CONCAT(softphoneTestEntry, n));                \
+    static int SOFTPHONE_TEST_CONCAT(softphoneTestEntry, n)(int argc, char** argv)
+
+// Opens the test's entry point, written as a main would be. Its names are numbered, as the test files
+// that are compiled together each have one.
+#define SOFTPHONE_TEST_ENTRY(argc, argv) SOFTPHONE_TEST_ENTRY_N(argc, argv, __COUNTER__)
 
 #define SOFTPHONE_TEST_MAIN_IMPL(AppClass, TestObject)                                                                 \
     SOFTPHONE_TEST_ENTRY(argc, argv)                                                                                   \

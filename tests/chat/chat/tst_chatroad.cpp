@@ -74,14 +74,13 @@ using TestSupport::Road::shownScene;
 using TestSupport::Road::shownSceneItem;
 
 namespace {
-const int KChatToaster = 1;
 
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 // The texts of the chat rows the view draws, top to bottom.
 QStringList shownMessages(QQuickItem* list)
@@ -104,7 +103,7 @@ QStringList shownMessages(QQuickItem* list)
 // The chat session with the address, once the program shows it as the main window's tab.
 Utils::CommunicationSessionUiData* shownChatWith(const QString& peer)
 {
-    for (Utils::CommunicationSessionUiData* uiData : manager()->getAllCommsSessionUiData()) {
+    for (Utils::CommunicationSessionUiData* uiData : commsManager()->getAllCommsSessionUiData()) {
         CommunicationSession* session = uiData->getSession();
         if (session && session->address() == peer && (session->getState() & CommunicationSession::Chat))
             return uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab ? uiData : nullptr;
@@ -115,7 +114,7 @@ Utils::CommunicationSessionUiData* shownChatWith(const QString& peer)
 int sessionsWithCall()
 {
     int calls = 0;
-    for (Utils::CommunicationSessionUiData* uiData : manager()->getAllCommsSessionUiData()) {
+    for (Utils::CommunicationSessionUiData* uiData : commsManager()->getAllCommsSessionUiData()) {
         if (uiData->getSession() && (uiData->getSession()->getState() & CommunicationSession::Call))
             ++calls;
     }
@@ -227,14 +226,14 @@ private slots:
     {
         // Sessions open as tabs of the main window.
         setConfig(Config::CommsWindowPolicy, QString());
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
     }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-        QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getCommsWindows().isEmpty());
     }
 
     void returnSendsAndShiftReturnAddsALine();
@@ -580,8 +579,8 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
     typeText(mainWindow(), QStringLiteral("half a thought"));
 
     emit uiData->detachTab();
-    QTRY_VERIFY(manager()->getCommsWindow(m_Session));
-    QML::CommunicationsWindow* window = manager()->getCommsWindow(m_Session);
+    QTRY_VERIFY(commsManager()->getCommsWindow(m_Session));
+    QML::CommunicationsWindow* window = commsManager()->getCommsWindow(m_Session);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -603,11 +602,11 @@ void TestChatRoad::draftSurvivesMovingTheTabToAWindowAndBack()
 
     // A new draft goes back to the tab with the session.
     typeText(window, QStringLiteral("second thought"));
-    Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
+    Models::TabbedCommunicationsModel* tabs = commsManager()->getTabbedCommunicationsModel();
     tabs->setDraggedUiData(uiData);
     tabs->finalizeDrag();
     QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
-    QTRY_VERIFY(!manager()->getCommsWindow(m_Session));
+    QTRY_VERIFY(!commsManager()->getCommsWindow(m_Session));
     uiData->setIsActiveTab(true);
     QTRY_VERIFY((field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"))));
     QCOMPARE(field->property("text").toString(), QStringLiteral("second thought"));
@@ -959,12 +958,12 @@ void TestChatRoad::longChatOpensAtTheNewestMessage()
     chat->getChatModel()->addMessages(older);
     chat->receiveMessage(address("yuki.tanaka"), QStringLiteral("the newest"));
 
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(m_Session, QML::CommunicationNotification::ChatNotification));
     QVERIFY(toaster);
     QVERIFY(QTest::qWaitForWindowExposed(toaster));
     QVERIFY(click(toaster, findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"))));
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
+    Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(m_Session);
     QVERIFY(uiData);
     QQuickItem* list = nullptr;
     QTRY_VERIFY((list = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageList"))));
@@ -1009,7 +1008,8 @@ void TestChatRoad::typingGoesOnWhileAToasterAppears()
     QPointer<CommunicationSession> other
         = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
     QVERIFY(other);
-    auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(other, KChatToaster));
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(other, QML::CommunicationNotification::ChatNotification));
     QVERIFY(toaster);
     QVERIFY(QTest::qWaitForWindowExposed(toaster));
     QTRY_COMPARE(QGuiApplication::focusWindow(), mainWindow());

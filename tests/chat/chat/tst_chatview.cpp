@@ -41,13 +41,13 @@ namespace {
 
 using TestSupport::collect;
 
-const QString KPeer = QStringLiteral("ann@demo.example");
+const QString KViewedPeer = QStringLiteral("ann@demo.example");
 
 // Message i of a conversation with the peer, every third one the user's own.
 Orq::Data::Message::Data conversationMessage(int i, const QDateTime& time)
 {
     Orq::Data::Message::Data message;
-    message.sender = i % 3 ? KPeer : QString();
+    message.sender = i % 3 ? KViewedPeer : QString();
     message.direction = i % 3 ? Orq::Data::Message::Incoming : Orq::Data::Message::Outgoing;
     message.text = QStringLiteral("message %1 :-)").arg(i);
     message.localTime = time;
@@ -112,14 +112,14 @@ void TestChatView::init()
     m_SessionManager.reset(new Orq::Sessions::SessionManagerBase(QStringLiteral("alice")));
     Orq::Contacts::ContactInfo ann;
     ann.displayName = QStringLiteral("Ann Archer");
-    ann.imAddress = KPeer;
+    ann.imAddress = KViewedPeer;
     m_SessionManager->contactsManager()->addContact(ann, nullptr);
     m_Notifications.reset(new NotificationManager);
     m_Helper.reset(new Utils::WindowManagerChatHelper(m_Notifications.get()));
     m_Helper->Initialize(m_SessionManager->contactsManager(), m_SessionManager.get(), nullptr,
         ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr));
     m_Session.reset(new CommunicationSession(CommunicationSession::Chat));
-    m_Session->setAddress(KPeer);
+    m_Session->setAddress(KViewedPeer);
     m_Session->setContacts(m_SessionManager->contactsManager());
     m_UiData.reset(new Utils::CommunicationSessionUiData(m_Session.get()));
 }
@@ -178,8 +178,8 @@ void TestChatView::exchangeShowsInOrderGroupedAndFormatted()
 
     // The peer types, then answers; then sends two more in a row.
     QTRY_COMPARE(chat->getChatModel()->rowCount(), 2);
-    chat->receiveMessage(KPeer, QStringLiteral("<b>bold?</b>"));
-    chat->receiveMessage(KPeer, QStringLiteral("and more"));
+    chat->receiveMessage(KViewedPeer, QStringLiteral("<b>bold?</b>"));
+    chat->receiveMessage(KViewedPeer, QStringLiteral("and more"));
 
     auto* sorted = qobject_cast<SortedMessageModel*>(m_UiData->findChild<SortedMessageModel*>());
     QVERIFY(sorted);
@@ -216,7 +216,7 @@ void TestChatView::longChatCreatesDelegatesOnlyForShownRows()
     const QDateTime start = QDateTime::currentDateTime().addSecs(-3 * 3600);
     for (int i = 0; i < 2000; ++i) {
         Orq::Data::Message::Data message;
-        message.sender = i % 3 ? KPeer : QString();
+        message.sender = i % 3 ? KViewedPeer : QString();
         message.direction = i % 3 ? Orq::Data::Message::Incoming : Orq::Data::Message::Outgoing;
         message.text = QStringLiteral("message %1 :-)").arg(i);
         message.localTime = start.addSecs(i);

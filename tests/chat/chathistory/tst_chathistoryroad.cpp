@@ -111,7 +111,7 @@ QPoint centreOf(const QQuickItem* item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
 }
 
-Utils::CommunicationSessionUiData* shownChatWith(const QString& peer)
+Utils::CommunicationSessionUiData* shownHistoryChatWith(const QString& peer)
 {
     for (Utils::CommunicationSessionUiData* uiData : commsManager()->getAllCommsSessionUiData()) {
         CommunicationSession* session = uiData->getSession();
@@ -196,20 +196,20 @@ bool ignoreToasterOf(const QString& peer, const QString& text)
     });
 }
 
-enum class OpenWith { DoubleClick, ReturnKey, MenuChat };
+enum class OpenedBy { DoubleClick, ReturnKey, MenuChat };
 
 // The user opens the entry at the row as asked.
-bool openEntry(int index, OpenWith openWith)
+bool openEntry(int index, OpenedBy openWith)
 {
     QML::MainWindow* window = mainWindow();
     QQuickItem* row = shownRow(index);
     if (!row)
         return false;
     switch (openWith) {
-    case OpenWith::DoubleClick:
+    case OpenedBy::DoubleClick:
         QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(row));
         return true;
-    case OpenWith::ReturnKey:
+    case OpenedBy::ReturnKey:
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centreOf(row));
         if (!QTest::qWaitFor([index] {
                 return mainWindow()->proxyTimelineModel()->index(index, 0).data(role("selected")).toBool();
@@ -217,7 +217,7 @@ bool openEntry(int index, OpenWith openWith)
             return false;
         QTest::keyClick(window, Qt::Key_Return);
         return true;
-    case OpenWith::MenuChat: {
+    case OpenedBy::MenuChat: {
         QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, centreOf(row));
         QQuickItem* host = item(QStringLiteral("contextMenuHost"));
         QObject* menu = nullptr;
@@ -234,7 +234,7 @@ bool openEntry(int index, OpenWith openWith)
 
 } // namespace
 
-Q_DECLARE_METATYPE(OpenWith)
+Q_DECLARE_METATYPE(OpenedBy)
 
 class TestChatHistoryRoad : public QObject
 {
@@ -300,17 +300,17 @@ void TestChatHistoryRoad::ignoredChatWaitsInItsOneEntry()
 
 void TestChatHistoryRoad::entryOpensItsConversation_data()
 {
-    QTest::addColumn<OpenWith>("openWith");
-    QTest::newRow("double click") << OpenWith::DoubleClick;
-    QTest::newRow("Return") << OpenWith::ReturnKey;
-    QTest::newRow("menu's Chat") << OpenWith::MenuChat;
+    QTest::addColumn<OpenedBy>("openWith");
+    QTest::newRow("double click") << OpenedBy::DoubleClick;
+    QTest::newRow("Return") << OpenedBy::ReturnKey;
+    QTest::newRow("menu's Chat") << OpenedBy::MenuChat;
 }
 
 // Each way of opening an entry opens the conversation with its earlier message, and again brings
 // the same conversation forward; the history gains no entry.
 void TestChatHistoryRoad::entryOpensItsConversation()
 {
-    QFETCH(OpenWith, openWith);
+    QFETCH(OpenedBy, openWith);
     TestSupport::QmlMessages qml(mainWindow()->engine());
     const QString text = KEarlierText + QLatin1Char(' ') + QLatin1String(QTest::currentDataTag());
     QVERIFY(ignoreToasterOf(tomasz(), text));
@@ -319,13 +319,13 @@ void TestChatHistoryRoad::entryOpensItsConversation()
 
     QVERIFY(openEntry(rowsWith(tomasz()).first(), openWith));
     Utils::CommunicationSessionUiData* opened = nullptr;
-    QTRY_VERIFY((opened = shownChatWith(tomasz())));
+    QTRY_VERIFY((opened = shownHistoryChatWith(tomasz())));
     QCOMPARE(timesListed(opened->getSession(), text), 1);
     QCOMPARE(openChatsWith(tomasz()), 1);
 
     // Another conversation takes the tabs' front; the entry brings this one back.
     comms()->createChat(stranger(QStringLiteral("passer-by")));
-    QTRY_VERIFY(shownChatWith(stranger(QStringLiteral("passer-by"))) && !opened->isActiveTab());
+    QTRY_VERIFY(shownHistoryChatWith(stranger(QStringLiteral("passer-by"))) && !opened->isActiveTab());
     QVERIFY(showChatHistory());
     QCOMPARE(rowsWith(tomasz()).size(), 1);
     QVERIFY(openEntry(rowsWith(tomasz()).first(), openWith));
@@ -340,15 +340,15 @@ void TestChatHistoryRoad::entryOpensItsConversation()
 // and adds no entry.
 void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession_data()
 {
-    QTest::addColumn<OpenWith>("openWith");
-    QTest::newRow("double click") << OpenWith::DoubleClick;
-    QTest::newRow("Return") << OpenWith::ReturnKey;
-    QTest::newRow("menu's Chat") << OpenWith::MenuChat;
+    QTest::addColumn<OpenedBy>("openWith");
+    QTest::newRow("double click") << OpenedBy::DoubleClick;
+    QTest::newRow("Return") << OpenedBy::ReturnKey;
+    QTest::newRow("menu's Chat") << OpenedBy::MenuChat;
 }
 
 void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession()
 {
-    QFETCH(OpenWith, openWith);
+    QFETCH(OpenedBy, openWith);
     const QString text = QStringLiteral("Kept from the session before, ") + QLatin1String(QTest::currentDataTag());
     QVERIFY(comms()->simulateIncomingChat(tomasz(), text));
     QVERIFY(TestSupport::Road::endCommunications());
@@ -364,7 +364,7 @@ void TestChatHistoryRoad::entryOpensTheConversationOfAnEarlierSession()
     QVERIFY(entries > 0);
     QVERIFY(openEntry(rowsWith(tomasz()).first(), openWith));
     Utils::CommunicationSessionUiData* opened = nullptr;
-    QTRY_VERIFY((opened = shownChatWith(tomasz())));
+    QTRY_VERIFY((opened = shownHistoryChatWith(tomasz())));
     QTRY_COMPARE(timesListed(opened->getSession(), text), 1);
     QVERIFY(showChatHistory());
     QCOMPARE(rowsWith(tomasz()).size(), entries);
@@ -387,9 +387,9 @@ void TestChatHistoryRoad::entryOfTheAccountsPastOpensWithItsMessage()
         const QDateTime when
             = mainWindow()->proxyTimelineModel()->index(rows.first(), 0).data(role("time")).toDateTime();
         QVERIFY(when.isValid() && when < QDateTime::currentDateTime().addSecs(-60 * 60));
-        QVERIFY(openEntry(rows.first(), OpenWith::DoubleClick));
+        QVERIFY(openEntry(rows.first(), OpenedBy::DoubleClick));
         Utils::CommunicationSessionUiData* opened = nullptr;
-        QTRY_VERIFY((opened = shownChatWith(ines)));
+        QTRY_VERIFY((opened = shownHistoryChatWith(ines)));
         QTRY_VERIFY2(listsMessageAt(opened->getSession(), when), qPrintable(when.toString(Qt::ISODate)));
         QVERIFY(TestSupport::Road::endCommunications());
     }
@@ -433,10 +433,10 @@ void TestChatHistoryRoad::entryAtTheSessionLimit()
     QVERIFY(isNew(rowsWith(visitor).first()));
 
     TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
-    QVERIFY(openEntry(rowsWith(visitor).first(), OpenWith::DoubleClick));
+    QVERIFY(openEntry(rowsWith(visitor).first(), OpenedBy::DoubleClick));
     if (idleChat) {
         Utils::CommunicationSessionUiData* opened = nullptr;
-        QTRY_VERIFY((opened = shownChatWith(visitor)));
+        QTRY_VERIFY((opened = shownHistoryChatWith(visitor)));
         QCOMPARE(opened->getSession()->getChat()->getChatModel()->getUnreadMessageCount(), 2);
         QCOMPARE(openChatsWith(idle), 0);
         QCOMPARE(comms()->sessions().size(), limit);

@@ -27,7 +27,7 @@ using Orq::Data::FTAdapter;
 
 namespace {
 
-const QString KPeer = QStringLiteral("ann@demo.example");
+const QString KSender = QStringLiteral("ann@demo.example");
 const qlonglong KSize = 2048;
 const QFileDevice::Permissions KOwnerOnlyFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 const QFileDevice::Permissions KOwnerOnlyFolder = KOwnerOnlyFile | QFileDevice::ExeOwner;
@@ -101,7 +101,7 @@ void TestReceivedFiles::init()
     m_Session->setConfiguration(m_Config.get());
     Orq::Contacts::ContactInfo ann;
     ann.displayName = QStringLiteral("Ann Archer");
-    ann.imAddress = KPeer;
+    ann.imAddress = KSender;
     m_Peer = m_Session->contactsManager()->addContact(ann, nullptr);
     QVERIFY(m_Peer);
 }

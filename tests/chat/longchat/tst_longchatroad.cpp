@@ -55,14 +55,13 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 using TestSupport::Road::mainWindow;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-const int KChatToaster = 1;
-const QString KPeer = QStringLiteral("yuki.tanaka");
+const QString KLongChatPeer = QStringLiteral("yuki.tanaka");
 const QString KOpening = QStringLiteral("first of many");
 // Restored messages: four chunks, so that older ones still wait after the view has filled itself.
 const int KRestored = 4 * Models::Chat::MessageModel::KMessageChunk;
@@ -195,7 +194,7 @@ private slots:
     {
         // Sessions open as tabs of the main window.
         setConfig(Config::CommsWindowPolicy, QString());
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
         QVERIFY(openChat());
     }
 
@@ -204,8 +203,8 @@ private slots:
         m_UiData = nullptr;
         m_List = nullptr;
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-        QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getCommsWindows().isEmpty());
     }
 
     void wheelingToTheTopMeetsEveryMessageOnceInOrder_data();
@@ -225,7 +224,7 @@ private:
 
 bool TestLongChatRoad::openChat()
 {
-    m_UiData = TestSupport::Road::openChatFromToaster(KPeer, KOpening, m_Session);
+    m_UiData = TestSupport::Road::openChatFromToaster(KLongChatPeer, KOpening, m_Session);
     if (!m_UiData
         || !QTest::qWaitFor(
             [this] { return (m_List = shownSessionItem(m_UiData, QStringLiteral("messageList"))); }, 10000))
@@ -398,7 +397,7 @@ void TestLongChatRoad::messageArrivingBeforeOlderOnesLoadLandsAtTheBottom()
     const int listed = model->rowCount();
 
     const QString late = QStringLiteral("the latest word");
-    chat()->receiveMessage(address(KPeer), late);
+    chat()->receiveMessage(address(KLongChatPeer), late);
     // One row more and the older ones still where they were: not loaded.
     QCOMPARE(model->rowCount(), listed + 1);
     QVERIFY(model->canFetchMore(QModelIndex()));

@@ -36,7 +36,7 @@ private slots:
 
 namespace {
 
-const QString KPeer = QStringLiteral("ann@demo.example");
+const QString KRestoredPeer = QStringLiteral("ann@demo.example");
 
 QString textAt(const Orq::Models::ChatModel& chat, int row)
 {
@@ -132,7 +132,7 @@ void TestRestoredConversation::storeListsTheWholeConversation()
     QFETCH(int, sentAfter);
     QFETCH(int, ownFrom);
     const int count = 10000;
-    const Orq::Models::ChatModel::MessageMaker restored = Orq::Simulation::conversationMaker(KPeer, count);
+    const Orq::Models::ChatModel::MessageMaker restored = Orq::Simulation::conversationMaker(KRestoredPeer, count);
     auto conversation = [restored, ownFrom](int i) {
         Orq::Data::Message::Data message = restored(i);
         if (i >= ownFrom) {

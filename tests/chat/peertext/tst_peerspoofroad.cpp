@@ -50,8 +50,6 @@ using TestSupport::Road::mainWindow;
 
 namespace {
 
-const int KCallToaster = 0;
-const int KChatToaster = 1;
 const QString KBob = QStringLiteral("Bob Tennant"); // +1 555 0102 in the demo directory
 const QChar KShown = QChar::ReplacementCharacter;
 
@@ -261,7 +259,7 @@ void TestPeerSpoofRoad::callerIsTheContactOnlyForItsOwnNumber()
 
     QPointer<CommunicationSession> session = comms()->simulateIncomingCall(caller);
     QVERIFY(session);
-    const QString title = titleOfToaster(session, KCallToaster);
+    const QString title = titleOfToaster(session, QML::CommunicationNotification::CallNotification);
     QVERIFY(!title.isEmpty());
     QVERIFY2((title == KBob) == isBob, qPrintable(title));
     // Nor does the call's tab take the contact's name.
@@ -276,7 +274,8 @@ void TestPeerSpoofRoad::callerNameShowsHiddenCharacters()
     QPointer<CommunicationSession> session = comms()->simulateIncomingCall(
         QStringLiteral("sip:m@attacker.example"), QStringLiteral("Bob\u202E tnannet"), false, false);
     QVERIFY(session);
-    QCOMPARE(titleOfToaster(session, KCallToaster), QStringLiteral("Bob\uFFFD tnannet (attacker.example)"));
+    QCOMPARE(titleOfToaster(session, QML::CommunicationNotification::CallNotification),
+        QStringLiteral("Bob\uFFFD tnannet (attacker.example)"));
 }
 
 void TestPeerSpoofRoad::roomSubjectShowsHiddenCharacters()
@@ -291,7 +290,7 @@ void TestPeerSpoofRoad::roomSubjectShowsHiddenCharacters()
     QTRY_VERIFY(uiData->getTitle().startsWith(QStringLiteral("Payroll")));
     QVERIFY2(!uiData->getTitle().contains(QChar(0x202E)) && uiData->getTitle().contains(KShown),
         qPrintable(uiData->getTitle()));
-    const QString toasterTitle = titleOfToaster(session, KChatToaster);
+    const QString toasterTitle = titleOfToaster(session, QML::CommunicationNotification::ChatNotification);
     QVERIFY2(!toasterTitle.contains(QChar(0x202E)) && toasterTitle.contains(KShown), qPrintable(toasterTitle));
 }
 
@@ -383,7 +382,7 @@ void TestPeerSpoofRoad::callerAtAnotherHostShowsTheHost()
 
     QPointer<CommunicationSession> session = comms()->simulateIncomingCall(caller, name, false, false);
     QVERIFY(session);
-    QCOMPARE(titleOfToaster(session, KCallToaster), title);
+    QCOMPARE(titleOfToaster(session, QML::CommunicationNotification::CallNotification), title);
 }
 
 // A stranger whose address holds a direction override writes: the toaster, the conversation's tab and
@@ -396,11 +395,11 @@ void TestPeerSpoofRoad::strangerChatShowsHiddenCharactersEverywhere()
     QVERIFY(session && session->getChat());
     session->getChat()->setPeerAnswers(false);
 
-    const QString toaster = titleOfToaster(session, KChatToaster);
+    const QString toaster = titleOfToaster(session, QML::CommunicationNotification::ChatNotification);
     QVERIFY2(
         toaster.startsWith(marker) && !holdsHiddenCharacters(toaster) && toaster.contains(KShown), qPrintable(toaster));
     auto* chatToaster = qobject_cast<QML::CommunicationNotification*>(
-        TestSupport::Demo::toasters()->findNotification(session, KChatToaster));
+        TestSupport::Demo::toasters()->findNotification(session, QML::CommunicationNotification::ChatNotification));
     QVERIFY(chatToaster);
     QStringList shown;
     QVERIFY2(windowShowsMarked(chatToaster, marker, &shown), qPrintable(shown.join(QLatin1Char('|'))));
@@ -434,15 +433,15 @@ void TestPeerSpoofRoad::directoryNameOfCallerShowsHiddenCharacters()
 {
     QPointer<CommunicationSession> session = comms()->simulateIncomingCall(QStringLiteral("+15550188"));
     QVERIFY(session);
-    QVERIFY(!titleOfToaster(session, KCallToaster).isEmpty());
+    QVERIFY(!titleOfToaster(session, QML::CommunicationNotification::CallNotification).isEmpty());
     QVERIFY(comms()->simulateCallContactSynchronized(session, QStringLiteral("ad\u200Bmin")));
 
     const QString shown = QStringLiteral("ad\uFFFDmin");
     QString toaster;
-    QTRY_COMPARE((toaster = titleOfToaster(session, KCallToaster)), shown);
+    QTRY_COMPARE((toaster = titleOfToaster(session, QML::CommunicationNotification::CallNotification)), shown);
     QCOMPARE(titleOfSession(session, [&shown](const QString& text) { return text == shown; }), shown);
     auto* call = qobject_cast<QML::CommunicationNotification*>(
-        TestSupport::Demo::toasters()->findNotification(session, KCallToaster));
+        TestSupport::Demo::toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
     QVERIFY(call);
     QStringList texts;
     QVERIFY2(windowShowsMarked(call, QStringLiteral("min"), &texts), qPrintable(texts.join(QLatin1Char('|'))));

@@ -51,8 +51,6 @@ using TestSupport::findItem;
 using TestSupport::Road::mainWindow;
 
 namespace {
-const int KCallToaster = 0;
-const int KChatToaster = 1;
 // Text.PlainText of Qt Quick's text items.
 const int KPlainText = 0;
 const char* const KMarker = "Mallory";
@@ -60,9 +58,9 @@ const char* const KMarker = "Mallory";
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 QQuickItem* rootItem(QQuickWindow* window)
 {
@@ -191,13 +189,13 @@ private slots:
     void init()
     {
         setConfig(Config::CommsWindowPolicy, QString());
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
     }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         QVERIFY(imageServerUntouched());
     }
 
@@ -214,7 +212,7 @@ void TestPeerTextRoad::callShowsTheCallerAsText()
     TestSupport::QmlMessages qml(mainWindow()->engine());
     QPointer<CommunicationSession> session = comms()->simulateIncomingCall(m_Address);
     QVERIFY(session);
-    QML::CommunicationNotification* call = toaster(session, KCallToaster);
+    QML::CommunicationNotification* call = toaster(session, QML::CommunicationNotification::CallNotification);
     QVERIFY(call);
     QVERIFY(QTest::qWaitForWindowExposed(call));
     checkShows(call, m_Name);
@@ -222,7 +220,7 @@ void TestPeerTextRoad::callShowsTheCallerAsText()
 
     QVERIFY(click(call, findItem(rootItem(call), QStringLiteral("acceptButton"))));
     QTRY_COMPARE(session->getCall()->getCallState(), int(Orq::MediaEngine::CallBase::Connected));
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+    Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
     QVERIFY(uiData);
     QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
     QCOMPARE(uiData->getTitle(), m_Name);
@@ -235,7 +233,7 @@ void TestPeerTextRoad::callShowsTheCallerAsText()
     // Taken out as a window of its own, the call keeps the name in the window's title.
     emit uiData->detachTab();
     QML::CommunicationsWindow* window = nullptr;
-    QTRY_VERIFY((window = manager()->getCommsWindow(session)));
+    QTRY_VERIFY((window = commsManager()->getCommsWindow(session)));
     QVERIFY(QTest::qWaitForWindowExposed(window));
     checkShows(window, m_Name);
     QTRY_COMPARE(window->title(), m_Name);
@@ -250,14 +248,14 @@ void TestPeerTextRoad::chatShowsSenderAndMessageAsText()
     QPointer<CommunicationSession> session = comms()->simulateIncomingChat(m_Address, message);
     QVERIFY(session && session->getChat());
     session->getChat()->setPeerAnswers(false);
-    QML::CommunicationNotification* chat = toaster(session, KChatToaster);
+    QML::CommunicationNotification* chat = toaster(session, QML::CommunicationNotification::ChatNotification);
     QVERIFY(chat);
     QVERIFY(QTest::qWaitForWindowExposed(chat));
     checkShows(chat, m_Name);
     checkShows(chat, message);
 
     QVERIFY(click(chat, findItem(rootItem(chat), QStringLiteral("chatIcon"))));
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+    Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
     QVERIFY(uiData);
     QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
     QQuickItem* body = nullptr;

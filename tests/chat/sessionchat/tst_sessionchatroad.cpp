@@ -74,10 +74,9 @@ using TestSupport::Road::mainWindow;
 using TestSupport::Road::shownSceneItem;
 
 namespace {
-const int KChatToaster = 1;
 const int KGuestToaster = 3;
 const char* const KHistoryRecordKey = "settings/confirmations/historyRecord";
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 QString shownText(QString text)
 {
@@ -87,7 +86,7 @@ QString shownText(QString text)
 
 // An entry of the main window's menu bar, found along the path of texts the user reads, picked
 // as the menu does when it is clicked; false when it is not shown or not enabled.
-bool chooseFromMenuBar(QQuickWindow* window, const QStringList& path)
+bool chooseMenuBarPath(QQuickWindow* window, const QStringList& path)
 {
     auto* view = qobject_cast<QQuickView*>(window);
     QQuickItem* bar = view ? findItem(qobject_cast<QQuickItem*>(view->rootObject()), "menuBar") : nullptr;
@@ -150,14 +149,14 @@ private slots:
     void init()
     {
         setConfig(Config::CommsWindowPolicy, QString());
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
         userSettings().setValue(KHistoryRecordKey, true);
     }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         while (Dialogs::MessageWindow* box = shownMessageWindow())
             box->close();
     }
@@ -192,7 +191,7 @@ QQuickWindow* TestSessionChatRoad::moveToWindow(Utils::CommunicationSessionUiDat
 {
     emit uiData->detachTab();
     QQuickWindow* window = nullptr;
-    if (!QTest::qWaitFor([&] { return (window = manager()->getCommsWindow(m_Session)) != nullptr; })
+    if (!QTest::qWaitFor([&] { return (window = commsManager()->getCommsWindow(m_Session)) != nullptr; })
         || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     if (!QTest::qWaitFor([&] { return shownSceneItem(window, uiData, QStringLiteral("messageList")); }))
@@ -223,7 +222,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
 
     QQuickWindow* window = moveToWindow(uiData);
     QVERIFY(window);
-    QVERIFY(chooseFromMenuBar(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
+    QVERIFY(chooseMenuBarPath(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
     Dialogs::MessageWindow* box = nullptr;
     QTRY_VERIFY((box = shownMessageWindow()));
     QCOMPARE(box->windowTitle(), QStringLiteral("Confirm Removal"));
@@ -243,7 +242,7 @@ void TestSessionChatRoad::deletingHistoryAsksFirst()
     if (deleted) {
         m_Session->getChat()->receiveMessage(address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Again"));
         QCOMPARE(history->getMessages().size(), 1);
-        QVERIFY(chooseFromMenuBar(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
+        QVERIFY(chooseMenuBarPath(window, {QStringLiteral("Communication"), QStringLiteral("Delete Chat History")}));
         QTRY_VERIFY(history->getMessages().isEmpty());
         QVERIFY(!shownMessageWindow());
     }
@@ -351,8 +350,8 @@ void TestSessionChatRoad::chatToasterShowsWhenTheMessageWasSent()
     m_Session = comms()->simulateIncomingChat(
         address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Written on Monday"), written);
     QVERIFY(m_Session);
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(m_Session, QML::CommunicationNotification::ChatNotification));
     QVERIFY(toaster);
     QVERIFY(QTest::qWaitForWindowExposed(toaster));
     QQuickItem* detail = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("toasterDetail"));

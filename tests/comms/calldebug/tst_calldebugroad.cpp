@@ -43,7 +43,7 @@ using TestSupport::Demo::setConfig;
 
 namespace {
 const Qt::KeyboardModifiers KCtrlAltShift = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 QList<QML::CallDebugWindow*> debugWindows()
 {
@@ -94,7 +94,7 @@ private slots:
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         QTRY_VERIFY(debugWindows().isEmpty());
     }
 
@@ -111,7 +111,7 @@ void TestCallDebugRoad::debugWindowFollowsTheCall()
     CallBase* call = session->getCall().data();
     QTRY_COMPARE(call->getCallState(), int(CallBase::Connected));
     QML::CommunicationsWindow* commsWindow = nullptr;
-    QTRY_VERIFY((commsWindow = manager()->getCommsWindow(session)));
+    QTRY_VERIFY((commsWindow = commsManager()->getCommsWindow(session)));
     QVERIFY(QTest::qWaitForWindowExposed(commsWindow));
     TestSupport::QmlMessages qml(commsWindow->engine());
 

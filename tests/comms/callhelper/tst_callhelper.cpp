@@ -13,6 +13,7 @@
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/Comms/window_manager_call_helper.h"
 #include "application.h"
+#include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"
 #include "notificationmanager.h"
 
@@ -49,7 +50,6 @@ using Utils::CommunicationSessionUiData;
 using Utils::WindowManagerCallHelper;
 
 namespace {
-const int KCallToaster = 0;
 const char* const KHoldCallKey = "settings/confirmations/holdCall";
 // A caller name the call had before the helper looked at it.
 const char* const KEarlierName = "Earlier Name";
@@ -58,13 +58,13 @@ using TestSupport::openMessageBoxes;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 WindowManagerCallHelper* helper()
 {
-    return manager()->getCallHelper();
+    return commsManager()->getCallHelper();
 }
 
 Orq::MediaEngine::CallController* callController()
@@ -181,7 +181,7 @@ private slots:
         setConfig(Config::ShowCallControlsAtOnce, true);
         setHoldCallQuestion(true);
         app()->currentSession()->setCallPickupCode(QString());
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
     }
 
     void cleanup()
@@ -523,7 +523,8 @@ private slots:
 
         CommunicationSession* session = incomingCall(QStringLiteral("caller"));
         QVERIFY(session);
-        QCOMPARE(toasters()->findNotification(session, KCallToaster) != nullptr, toaster);
+        QCOMPARE(toasters()->findNotification(session, QML::CommunicationNotification::CallNotification) != nullptr,
+            toaster);
         QCOMPARE(!playing.isEmpty(), rings);
         QCOMPARE(!play.isEmpty(), rings);
         if (!toaster)
@@ -591,9 +592,9 @@ private slots:
 
         CommunicationSession* session = incomingCall(QStringLiteral("caller"), video);
         QVERIFY(session);
-        QPointer<CommunicationSessionUiData> uiData = manager()->getCommsSessionUiData(session);
+        QPointer<CommunicationSessionUiData> uiData = commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
-        QVERIFY(toasters()->findNotification(session, KCallToaster));
+        QVERIFY(toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
         QVERIFY(!uiData->isUiVisible());
         QSignalSpy stop(soundAction("stopIncomingSound"), &QAction::triggered);
         QSignalSpy accepted(uiData.data(), &CommunicationSessionUiData::callNotificationAccepted);
@@ -606,18 +607,18 @@ private slots:
         QCOMPARE(accepted.size(), 1);
         QVERIFY(!stop.isEmpty());
         QCOMPARE(uiData->isUiVisible(), shown);
-        QTRY_VERIFY(!toasters()->findNotification(session, KCallToaster));
+        QTRY_VERIFY(!toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
     }
 
     // Once the toaster is gone, an answer no longer counts as an answer in the toaster.
     void answerAfterToasterClosed()
     {
         CommunicationSession* session = incomingCall(QStringLiteral("caller"));
-        CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
-        QVERIFY(toasters()->findNotification(session, KCallToaster));
+        QVERIFY(toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
         toasters()->closeCallNotification(session);
-        QTRY_VERIFY(!toasters()->findNotification(session, KCallToaster));
+        QTRY_VERIFY(!toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
         QSignalSpy accepted(uiData, &CommunicationSessionUiData::callNotificationAccepted);
         QVERIFY(session->getCall()->answer());
         QCOMPARE(accepted.size(), 0);
@@ -654,8 +655,9 @@ private slots:
         QCOMPARE(first->getCall()->getCallState(), int(CallBase::Connected));
         QPointer<CommunicationSession> second = incomingCall(QStringLiteral("second"));
         QPointer<CallBase> secondCall = second->getCall().data();
-        QPointer<CommunicationSessionUiData> uiData = manager()->getCommsSessionUiData(second);
-        const QPointer<QObject> ringingToaster = toasters()->findNotification(second, KCallToaster);
+        QPointer<CommunicationSessionUiData> uiData = commsManager()->getCommsSessionUiData(second);
+        const QPointer<QObject> ringingToaster
+            = toasters()->findNotification(second, QML::CommunicationNotification::CallNotification);
         QVERIFY(ringingToaster);
 
         QSignalSpy confirm(callController(), &Orq::MediaEngine::CallController::confirmIncomingCall);
@@ -672,7 +674,8 @@ private slots:
             QCOMPARE(uiData->isUiVisible(), shown);
         } else {
             // No keeps the caller waiting: the call rings on, with its toaster back.
-            QTRY_VERIFY(second && toasters()->findNotification(second, KCallToaster));
+            QTRY_VERIFY(
+                second && toasters()->findNotification(second, QML::CommunicationNotification::CallNotification));
             QCOMPARE(secondCall->getCallState(), int(CallBase::Ringing));
             QCOMPARE(first->getCall()->getCallState(), int(CallBase::Connected));
         }
@@ -695,7 +698,7 @@ private slots:
         CommunicationSession* third = incomingCall(QStringLiteral("third"));
         CallBase* secondCall = second->getCall().data();
         CallBase* thirdCall = third->getCall().data();
-        QVERIFY(toasters()->findNotification(third, KCallToaster));
+        QVERIFY(toasters()->findNotification(third, QML::CommunicationNotification::CallNotification));
 
         QVERIFY(secondCall->answer());
         QTRY_COMPARE(openMessageBoxes().size(), 1);
@@ -706,7 +709,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), question.data());
         QCOMPARE(openMessageBoxes(), QList<Dialogs::MessageWindow*>({question.data()}));
         // The question blocks the toaster, and the toaster goes all the same.
-        QTRY_VERIFY(!toasters()->findNotification(third, KCallToaster));
+        QTRY_VERIFY(!toasters()->findNotification(third, QML::CommunicationNotification::CallNotification));
         QCOMPARE(secondCall->getCallState(), int(CallBase::Ringing));
         QCOMPARE(thirdCall->getCallState(), int(CallBase::Ringing));
         QCOMPARE(first->getCall()->getCallState(), int(CallBase::Connected));
@@ -854,7 +857,7 @@ private slots:
         CommunicationSession* session = incomingCall(QStringLiteral("caller"));
         CallBase* call = session->getCall().data();
         QVERIFY(call->answer());
-        CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
         QSignalSpy toFront(uiData, QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow));
         QSignalSpy alert(uiData, &CommunicationSessionUiData::alertUser);

@@ -82,7 +82,7 @@ MenuItem* entryNamed(const MenuModel* model, const QString& text)
 }
 
 // The entries of a menu as "text" or "text [disabled]"; separators as "-".
-QStringList drawnTexts(const MenuModel* model)
+QStringList drawnMenuTexts(const MenuModel* model)
 {
     QStringList texts;
     if (!model)
@@ -180,7 +180,7 @@ private slots:
         s.anywhere()->addLocation(number, description, false);
         CallSettingsToolbarHelper helper(&s.session, nullptr);
         QVERIFY(s.servicesReady());
-        QCOMPARE(drawnTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
+        QCOMPARE(drawnMenuTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
             (QStringList{text, QStringLiteral("-"), QStringLiteral("Configure")}));
         const MenuItem* location = submenu(helper, QStringLiteral("Morvessant Anywhere"))->getItems().first();
         QVERIFY(location->isCheckable());
@@ -223,18 +223,18 @@ private slots:
         Session s;
         CallSettingsToolbarHelper helper(&s.session, nullptr);
         QVERIFY(s.servicesReady());
-        QCOMPARE(drawnTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
+        QCOMPARE(drawnMenuTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
             (QStringList{QStringLiteral("-"), QStringLiteral("Configure")}));
         s.anywhere()->addLocation(QStringLiteral("+15550142"), QString(), true);
-        QCOMPARE(drawnTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
+        QCOMPARE(drawnMenuTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
             (QStringList{QStringLiteral("+15550142"), QStringLiteral("-"), QStringLiteral("Configure")}));
         QVERIFY(entryNamed(helper.getMenuModel(), QStringLiteral("Morvessant Anywhere"))->isChecked());
         s.ring()->addNumber(QStringLiteral("+15550177"));
-        QCOMPARE(drawnTexts(submenu(helper, QStringLiteral("Simultaneous Ring"))),
+        QCOMPARE(drawnMenuTexts(submenu(helper, QStringLiteral("Simultaneous Ring"))),
             (QStringList{QStringLiteral("Enable"), QStringLiteral("+15550177 [disabled]"), QStringLiteral("-"),
                 QStringLiteral("Configure")}));
         s.anywhere()->removeLocation(0);
-        QCOMPARE(drawnTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
+        QCOMPARE(drawnMenuTexts(submenu(helper, QStringLiteral("Morvessant Anywhere"))),
             (QStringList{QStringLiteral("-"), QStringLiteral("Configure")}));
         QVERIFY(!entryNamed(helper.getMenuModel(), QStringLiteral("Morvessant Anywhere"))->isChecked());
     }
@@ -261,7 +261,7 @@ private slots:
             s.ring()->addNumber(number);
         CallSettingsToolbarHelper helper(&s.session, nullptr);
         QVERIFY(s.servicesReady());
-        QCOMPARE(drawnTexts(submenu(helper, QStringLiteral("Simultaneous Ring"))), texts);
+        QCOMPARE(drawnMenuTexts(submenu(helper, QStringLiteral("Simultaneous Ring"))), texts);
     }
 
     // The switch turns the service on and off; its text, the menu's mark and the tooltip follow.
@@ -278,14 +278,14 @@ private slots:
         QVERIFY(s.ring()->getActive());
         QVERIFY(status.wait());
         QVERIFY(top->isChecked());
-        QCOMPARE(drawnTexts(top->getMenuModel()).first(), QStringLiteral("Disable"));
+        QCOMPARE(drawnMenuTexts(top->getMenuModel()).first(), QStringLiteral("Disable"));
         QCOMPARE(helper.getCallSettingsTooltip(), QStringLiteral("Simultaneous Ring enabled"));
 
         entryNamed(top->getMenuModel(), QStringLiteral("Disable"))->trigger();
         QVERIFY(status.wait());
         QVERIFY(!s.ring()->getActive());
         QVERIFY(!top->isChecked());
-        QCOMPARE(drawnTexts(top->getMenuModel()).first(), QStringLiteral("Enable"));
+        QCOMPARE(drawnMenuTexts(top->getMenuModel()).first(), QStringLiteral("Enable"));
         QCOMPARE(helper.getCallSettingsTooltip(), QString());
     }
 

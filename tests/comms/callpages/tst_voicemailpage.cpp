@@ -28,9 +28,9 @@ namespace {
 
 // The Voicemail page of a signed-in session whose server holds the given settings; the values
 // fetched, the server answering only when the test says so.
-struct Fixture
+struct VoicemailFixture
 {
-    explicit Fixture(const VoicemailSettings& server = VoicemailSettings())
+    explicit VoicemailFixture(const VoicemailSettings& server = VoicemailSettings())
         : session(QStringLiteral("alice@example.com"))
         , page(SettingsPageType::Voicemail, &apiController, nullptr)
     {
@@ -92,7 +92,7 @@ private slots:
 
     void itemTree()
     {
-        Fixture f;
+        VoicemailFixture f;
         QVERIFY(f.fetched);
         SettingsItem* service = f.service();
         QVERIFY(service);
@@ -143,7 +143,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(bool VoicemailSettings::*, field);
 
-        Fixture f;
+        VoicemailFixture f;
         SettingsItem* item = f.item(Id::Value(id));
         QVERIFY(item);
         const bool initial = f.voicemail()->serverSettings().*field;
@@ -181,7 +181,7 @@ private slots:
         QFETCH(int, offRadio);
         QFETCH(bool VoicemailSettings::*, field);
 
-        Fixture f;
+        VoicemailFixture f;
         SettingsItem* on = f.item(Id::Value(onRadio));
         SettingsItem* off = f.item(Id::Value(offRadio));
         QVERIFY(f.voicemail()->serverSettings().*field);
@@ -222,7 +222,7 @@ private slots:
         QFETCH(QString VoicemailSettings::*, field);
         QFETCH(QString, text);
 
-        Fixture f;
+        VoicemailFixture f;
         SettingsItem* item = f.item(Id::Value(id));
         QVERIFY(item);
         QCOMPARE(item->getType(), SettingsItemType::InputField);
@@ -256,7 +256,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(int, sent);
 
-        Fixture f;
+        VoicemailFixture f;
         SettingsItem* rings = f.item(Id::NumberOfRingsBeforeGreeting);
         QCOMPARE(rings->getValue(false), QStringLiteral("3"));
         TestSupport::LogWatch log;
@@ -271,7 +271,7 @@ private slots:
     // The server's count reaches the drop-down as text, whether the control offers it or not.
     void ringCountFromTheServer()
     {
-        Fixture f;
+        VoicemailFixture f;
         SettingsItem* rings = f.item(Id::NumberOfRingsBeforeGreeting);
         f.voicemail()->setServerNoAnswerNumberOfRings(5);
         QTRY_COMPARE(rings->getValue(false), QStringLiteral("5"));
@@ -306,7 +306,7 @@ private slots:
         VoicemailSettings server;
         server.sendCarbonCopy = true;
         server.carbonCopyEmailAddress = QStringLiteral("old@example.com");
-        Fixture f(server);
+        VoicemailFixture f(server);
         SettingsItem* field = f.item(Id::EmailACarbonCopyOfMessageToEmailAddress);
         if (kind)
             f.voicemail()->failNextRequest(kind, code, message);
@@ -341,7 +341,7 @@ private slots:
         VoicemailSettings server;
         server.sendCarbonCopy = true;
         server.carbonCopyEmailAddress = QStringLiteral("old@example.com");
-        Fixture f(server);
+        VoicemailFixture f(server);
         SettingsItem* field = f.item(Id::EmailACarbonCopyOfMessageToEmailAddress);
         field->setValue(address);
         QVERIFY(!f.voicemail()->answerPendingRequests());
@@ -373,7 +373,7 @@ private slots:
         VoicemailSettings server;
         server.sendCarbonCopy = inUse;
         server.carbonCopyEmailAddress = QStringLiteral("old@example.com");
-        Fixture f(server);
+        VoicemailFixture f(server);
         f.item(Id::EmailACarbonCopyOfMessageToEmailAddress)->setValue(QString());
         QVERIFY(f.voicemail()->answerPendingRequests());
         QCOMPARE(f.service()->getErrorTextId(), inUse ? Id::VoicemailServiceError : Id::NoError);
@@ -383,7 +383,7 @@ private slots:
     // Showing the page asks the server again; what changed there meanwhile is shown.
     void activationFetches()
     {
-        Fixture f;
+        VoicemailFixture f;
         VoicemailSettings server = f.voicemail()->serverSettings();
         server.alwaysRedirectToVoiceMail = true;
         // Changed without telling the client, as a portal would between two fetches.

@@ -53,15 +53,15 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::sessionItem;
 using Utils::Menu::MenuItem;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 using MenuActions = Utils::Actions::CommunicationsWindowMenuActions;
 
 namespace {
 
-const Qt::KeyboardModifiers KCtrlAltShift = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+const Qt::KeyboardModifiers KDebugChord = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
 
 class PageCatcher : public QObject
 {
@@ -143,7 +143,7 @@ bool conferenceJoined(const CommunicationSession* session, const QString& person
     return participant && participant->isInCall();
 }
 
-QList<QML::CallDebugWindow*> debugWindows()
+QList<QML::CallDebugWindow*> shownDebugWindows()
 {
     QList<QML::CallDebugWindow*> windows;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
@@ -173,7 +173,7 @@ private slots:
     {
         QVERIFY(TestSupport::closeMenus());
         QVERIFY(TestSupport::Road::endCommunications());
-        QTRY_VERIFY(debugWindows().isEmpty());
+        QTRY_VERIFY(shownDebugWindows().isEmpty());
     }
 
     void parkAndRetrieve_data();
@@ -264,7 +264,7 @@ void TestCallParkRoad::parkAndRetrieve()
         QVERIFY(code);
         QCOMPARE(code->address(), Orq::Controllers::CommsSessionController::retrieveParkedCallCode());
         QTRY_VERIFY(code.isNull() || code->hasEnded());
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
@@ -406,17 +406,17 @@ void TestCallParkRoad::debugWindowFromTab()
     QVERIFY(uiData);
     QCOMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
     QTRY_VERIFY(uiData->isActiveTab());
-    QVERIFY(debugWindows().isEmpty());
-    QTest::keyClick(mainWindow(), Qt::Key_I, KCtrlAltShift);
-    QTRY_COMPARE(debugWindows().size(), 1);
-    QPointer<QML::CallDebugWindow> window = debugWindows().first();
+    QVERIFY(shownDebugWindows().isEmpty());
+    QTest::keyClick(mainWindow(), Qt::Key_I, KDebugChord);
+    QTRY_COMPARE(shownDebugWindows().size(), 1);
+    QPointer<QML::CallDebugWindow> window = shownDebugWindows().first();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // A second press brings the same window back rather than another.
     mainWindow()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
-    QTest::keyClick(mainWindow(), Qt::Key_I, KCtrlAltShift);
+    QTest::keyClick(mainWindow(), Qt::Key_I, KDebugChord);
     QTRY_VERIFY(window && window->isActive());
-    QCOMPARE(debugWindows().size(), 1);
+    QCOMPARE(shownDebugWindows().size(), 1);
     // The end of the call closes it.
     QVERIFY(comms()->simulatePeerHangUp(session));
     QTRY_VERIFY(window.isNull());

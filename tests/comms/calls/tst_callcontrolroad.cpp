@@ -57,17 +57,16 @@ using TestSupport::findItem;
 using TestSupport::Road::mainWindow;
 
 namespace {
-const int KCallToaster = 0;
 
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 // The item of that name inside the shown scene of the session in the window.
-QQuickItem* sessionItem(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
+QQuickItem* itemIn(QQuickWindow* window, Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
     if (!window || !uiData)
         return nullptr;
@@ -131,7 +130,7 @@ bool reachable(QQuickWindow* window, QQuickItem* item)
 }
 
 // A click in the middle of the item, once a click there reaches it.
-bool click(QQuickWindow* window, QQuickItem* item)
+bool clickIn(QQuickWindow* window, QQuickItem* item)
 {
     if (!item || !QTest::qWaitFor([window, item] { return reachable(window, item); }))
         return false;
@@ -250,13 +249,13 @@ private slots:
         // Sessions open as tabs of the main window.
         setConfig(Config::CommsWindowPolicy, QString());
         setConfig(Config::ShowCallControlsAtOnce, true);
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
     }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     // The selected contact is called from the menu bar's Contacts > Call, from its shortcut and
@@ -299,7 +298,7 @@ private slots:
         const int before = comms()->sessions().size();
         if (how == "menu") {
             QQuickItem* header = menuHeader(findItem(root, "menuBar"), QStringLiteral("Contacts"));
-            QVERIFY(click(mainWindow(), header));
+            QVERIFY(clickIn(mainWindow(), header));
             QQuickWindow* menu = nullptr;
             QTRY_VERIFY((menu = openMenuWindow(mainWindow())));
             QVERIFY(QTest::qWaitForWindowExposed(menu));
@@ -310,7 +309,7 @@ private slots:
         } else if (how == "shortcut") {
             QTest::keyClick(mainWindow(), Qt::Key_2, Qt::ControlModifier);
         } else {
-            QVERIFY(click(mainWindow(), findItem(delegate, "contactCallButton")));
+            QVERIFY(clickIn(mainWindow(), findItem(delegate, "contactCallButton")));
         }
         QTRY_COMPARE(comms()->sessions().size(), before + 1);
         CommunicationSession* session = comms()->sessions().constLast();
@@ -336,7 +335,7 @@ private slots:
             = TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session);
         QVERIFY(uiData);
         QQuickItem* controls = nullptr;
-        QTRY_VERIFY((controls = sessionItem(mainWindow(), uiData, QStringLiteral("callControls"))));
+        QTRY_VERIFY((controls = itemIn(mainWindow(), uiData, QStringLiteral("callControls"))));
         QList<QQuickItem*> captions;
         collect(controls, QStringLiteral("callControlCaption"), captions);
         const int size = m_Style.fontSizes()->property("small").toInt();
@@ -367,18 +366,18 @@ private slots:
         QVERIFY(start.isValid());
 
         QQuickItem* tabDuration = nullptr;
-        QTRY_VERIFY((tabDuration = sessionItem(mainWindow(), uiData, QStringLiteral("callDuration"))));
+        QTRY_VERIFY((tabDuration = itemIn(mainWindow(), uiData, QStringLiteral("callDuration"))));
         // Once the tab shows a running time, the call moves.
         QTRY_VERIFY(shownSeconds(tabDuration) >= 1);
         emit uiData->detachTab();
         const qint64 elapsedAtMove = start.secsTo(QDateTime::currentDateTime());
         QVERIFY(elapsedAtMove >= 1);
-        QTRY_VERIFY(manager()->getCommsWindow(session));
-        QML::CommunicationsWindow* window = manager()->getCommsWindow(session);
+        QTRY_VERIFY(commsManager()->getCommsWindow(session));
+        QML::CommunicationsWindow* window = commsManager()->getCommsWindow(session);
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
         QQuickItem* windowDuration = nullptr;
-        QTRY_VERIFY((windowDuration = sessionItem(window, uiData, QStringLiteral("callDuration"))));
+        QTRY_VERIFY((windowDuration = itemIn(window, uiData, QStringLiteral("callDuration"))));
         QTRY_VERIFY(shownSeconds(windowDuration) >= 0);
         const int shown = shownSeconds(windowDuration);
         QVERIFY2(shown >= elapsedAtMove,
@@ -400,13 +399,13 @@ private slots:
         QQuickItem* search = findItem(qobject_cast<QQuickItem*>(mainWindow()->rootObject()), "searchField");
         QVERIFY(search);
         // Where the keyboard was before the keypad opened.
-        QVERIFY(click(mainWindow(), search));
+        QVERIFY(clickIn(mainWindow(), search));
         QTRY_VERIFY(search->hasActiveFocus());
 
         QQuickItem* keypadButton = nullptr;
-        QTRY_VERIFY((keypadButton = sessionItem(mainWindow(), uiData, QStringLiteral("dialpadButton"))));
-        QVERIFY(click(mainWindow(), keypadButton));
-        QQuickItem* pad = sessionItem(mainWindow(), uiData, QStringLiteral("dialPad"));
+        QTRY_VERIFY((keypadButton = itemIn(mainWindow(), uiData, QStringLiteral("dialpadButton"))));
+        QVERIFY(clickIn(mainWindow(), keypadButton));
+        QQuickItem* pad = itemIn(mainWindow(), uiData, QStringLiteral("dialPad"));
         QVERIFY(pad);
         QTRY_VERIFY(pad->isVisible());
 
@@ -414,17 +413,16 @@ private slots:
             QTest::keyClick(mainWindow(), key);
         QCOMPARE(session->getCall()->getSentDtmf(), QStringLiteral("123#*0"));
         QCOMPARE(textOf(search), QString());
-        QCOMPARE(textOf(sessionItem(mainWindow(), uiData, QStringLiteral("dialpadDisplay"))), QStringLiteral("123#*0"));
+        QCOMPARE(textOf(itemIn(mainWindow(), uiData, QStringLiteral("dialpadDisplay"))), QStringLiteral("123#*0"));
 
         // The caller's name, state and time are shown, clear of the keys.
         const QRectF keys = sceneRect(pad);
         for (const char* name : {"callTitle", "callState", "callDuration"}) {
-            QQuickItem* item = sessionItem(mainWindow(), uiData, QString::fromLatin1(name));
+            QQuickItem* item = itemIn(mainWindow(), uiData, QString::fromLatin1(name));
             QVERIFY2(item && item->isVisible(), name);
             QVERIFY2(!sceneRect(item).intersects(keys), name);
         }
-        QCOMPARE(
-            textOf(sessionItem(mainWindow(), uiData, QStringLiteral("callTitle"))), QStringLiteral("Kwame Asante"));
+        QCOMPARE(textOf(itemIn(mainWindow(), uiData, QStringLiteral("callTitle"))), QStringLiteral("Kwame Asante"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -461,9 +459,9 @@ private slots:
             QTRY_VERIFY(TestSupport::ActiveList::activeList()->hasActiveFocus());
         } else {
             QQuickItem* keypadButton = nullptr;
-            QTRY_VERIFY((keypadButton = sessionItem(mainWindow(), uiData, QStringLiteral("dialpadButton"))));
-            QVERIFY(click(mainWindow(), keypadButton));
-            QQuickItem* pad = sessionItem(mainWindow(), uiData, QStringLiteral("dialPad"));
+            QTRY_VERIFY((keypadButton = itemIn(mainWindow(), uiData, QStringLiteral("dialpadButton"))));
+            QVERIFY(clickIn(mainWindow(), keypadButton));
+            QQuickItem* pad = itemIn(mainWindow(), uiData, QStringLiteral("dialPad"));
             QVERIFY(pad);
             QTRY_VERIFY(pad->isVisible() && pad->hasActiveFocus());
         }
@@ -471,7 +469,7 @@ private slots:
 
         QTRY_COMPARE(session->getCall()->getSentDtmf(), tones);
         if (!onRow)
-            QCOMPARE(textOf(sessionItem(mainWindow(), uiData, QStringLiteral("dialpadDisplay"))), tones);
+            QCOMPARE(textOf(itemIn(mainWindow(), uiData, QStringLiteral("dialpadDisplay"))), tones);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -484,9 +482,9 @@ private slots:
             = TestSupport::Road::shownCall(QStringLiteral("priya.raman"), session);
         QVERIFY(uiData);
         QQuickItem* hangUp = nullptr;
-        QTRY_VERIFY((hangUp = sessionItem(mainWindow(), uiData, QStringLiteral("hangUpButton"))));
+        QTRY_VERIFY((hangUp = itemIn(mainWindow(), uiData, QStringLiteral("hangUpButton"))));
         QTRY_VERIFY(hangUp->isEnabled());
-        QVERIFY(click(mainWindow(), hangUp));
+        QVERIFY(clickIn(mainWindow(), hangUp));
         QTRY_VERIFY(!session);
 
         mainWindow()->showCallHistory();
@@ -511,23 +509,23 @@ private slots:
 
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes});
         QPointer<CommunicationSession> second = comms()->simulateIncomingCall(address("yuki.tanaka"));
-        auto* toaster
-            = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(second, KCallToaster));
+        auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+            toasters()->findNotification(second, QML::CommunicationNotification::CallNotification));
         QVERIFY(toaster);
         QQuickItem* toasterRoot = qobject_cast<QQuickItem*>(toaster->rootObject());
         QTRY_COMPARE(textOf(findItem(toasterRoot, "toasterHeader")), QStringLiteral("Yuki Tanaka"));
-        QVERIFY(click(toaster, findItem(toasterRoot, "acceptButton")));
+        QVERIFY(clickIn(toaster, findItem(toasterRoot, "acceptButton")));
         QTRY_COMPARE(second->getCall()->getCallState(), int(CallBase::Connected));
 
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(second);
+        Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(second);
         QVERIFY(uiData);
         QCOMPARE(uiData->getTitle(), QStringLiteral("Yuki Tanaka"));
         QTRY_VERIFY(uiData->isActiveTab());
         QQuickItem* title = nullptr;
-        QTRY_VERIFY((title = sessionItem(mainWindow(), uiData, QStringLiteral("callTitle"))));
+        QTRY_VERIFY((title = itemIn(mainWindow(), uiData, QStringLiteral("callTitle"))));
         QTRY_COMPARE(textOf(title), QStringLiteral("Yuki Tanaka"));
         // The first call, now held, keeps its own name.
-        QCOMPARE(manager()->getCommsSessionUiData(first)->getTitle(), QStringLiteral("Hannah Lindqvist"));
+        QCOMPARE(commsManager()->getCommsSessionUiData(first)->getTitle(), QStringLiteral("Hannah Lindqvist"));
     }
 
     // The consultation of a transfer, which the service ties to the call to hand on, is titled as
@@ -540,11 +538,11 @@ private slots:
             = comms()->createConsultationCall(first, address(QStringLiteral("yuki.tanaka")));
         QVERIFY(consultation);
         Utils::CommunicationSessionUiData* uiData = nullptr;
-        QTRY_VERIFY((uiData = manager()->getCommsSessionUiData(consultation)) && uiData->isActiveTab());
+        QTRY_VERIFY((uiData = commsManager()->getCommsSessionUiData(consultation)) && uiData->isActiveTab());
         QQuickItem* title = nullptr;
-        QTRY_VERIFY((title = sessionItem(mainWindow(), uiData, QStringLiteral("callTitle"))));
+        QTRY_VERIFY((title = itemIn(mainWindow(), uiData, QStringLiteral("callTitle"))));
         QTRY_COMPARE(textOf(title), QStringLiteral("Transfer Call: Yuki Tanaka"));
-        QCOMPARE(manager()->getCommsSessionUiData(first)->getTitle(), QStringLiteral("Hannah Lindqvist"));
+        QCOMPARE(commsManager()->getCommsSessionUiData(first)->getTitle(), QStringLiteral("Hannah Lindqvist"));
     }
 };
 

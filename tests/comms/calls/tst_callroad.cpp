@@ -46,8 +46,6 @@ using Orq::MediaEngine::CallBase;
 using Orq::MediaEngine::SoundHandler;
 
 namespace {
-const int KCallToaster = 0;
-const int KChatToaster = 1;
 const QString KRinger = QStringLiteral(":/sounds/ringing.wav");
 const QString KCallWaiting = QStringLiteral(":/sounds/call_waiting.wav");
 const QString KRingback = QStringLiteral(":/sounds/calling.wav");
@@ -55,9 +53,9 @@ const QString KRingback = QStringLiteral(":/sounds/calling.wav");
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 SoundHandler* sound()
 {
@@ -66,7 +64,8 @@ SoundHandler* sound()
 
 QML::CommunicationNotification* callToaster(CommunicationSession* session)
 {
-    return qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(session, KCallToaster));
+    return qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
 }
 
 // The files a spy of SoundHandler::played saw, with the repeat flag: "file" or "file (repeat)".
@@ -87,7 +86,7 @@ QStringList stopped(const QSignalSpy& spy)
 }
 
 // A click in the middle of a toaster's button, as the user gives it.
-bool clickButton(QML::CommunicationNotification* toaster, const QString& name)
+bool clickNotificationButton(QML::CommunicationNotification* toaster, const QString& name)
 {
     QQuickItem* button
         = TestSupport::findItem(toaster ? qobject_cast<QQuickItem*>(toaster->rootObject()) : nullptr, name);
@@ -127,14 +126,14 @@ private slots:
     {
         setConfig(Config::CommsWindowPolicy, QString());
         setConfig(Config::ShowCallControlsAtOnce, true);
-        manager()->onDesktopVisibleChanged(true);
+        commsManager()->onDesktopVisibleChanged(true);
     }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 0);
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
+        QCOMPARE(commsManager()->getTabbedCommunicationsModel()->rowCount(), 0);
     }
 
     void incomingCallFromRingToHangUp()
@@ -161,22 +160,22 @@ private slots:
         QCOMPARE(played(plays), QStringList{KRinger + " (repeat)"});
         QVERIFY(stops.isEmpty());
 
-        QVERIFY(clickButton(toaster, "acceptButton"));
+        QVERIFY(clickNotificationButton(toaster, "acceptButton"));
         QTRY_COMPARE(session->getCall()->getCallState(), int(CallBase::Connected));
         QTRY_VERIFY(stopped(stops).contains(KRinger));
         QTRY_VERIFY(!callToaster(session));
 
         // The call shows as the current tab of the main window.
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
         QVERIFY(uiData->isUiVisible());
         QCOMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
-        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 1);
+        QCOMPARE(commsManager()->getTabbedCommunicationsModel()->rowCount(), 1);
 
         // Hanging up ends the session and takes its tab away; nothing rings again.
         QVERIFY(session->getCall()->hangUp());
         QTRY_VERIFY(!session);
-        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 0);
+        QCOMPARE(commsManager()->getTabbedCommunicationsModel()->rowCount(), 0);
         QCOMPARE(plays.count(), 1);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -188,10 +187,10 @@ private slots:
         QPointer<CommunicationSession> session = comms()->simulateIncomingCall(address("kwame.asante"));
         QML::CommunicationNotification* toaster = callToaster(session);
         QVERIFY(toaster);
-        QVERIFY(clickButton(toaster, "declineButton"));
+        QVERIFY(clickNotificationButton(toaster, "declineButton"));
         QTRY_VERIFY(stopped(stops).contains(KRinger));
         QTRY_VERIFY(!session);
-        QCOMPARE(manager()->getTabbedCommunicationsModel()->rowCount(), 0);
+        QCOMPARE(commsManager()->getTabbedCommunicationsModel()->rowCount(), 0);
     }
 
     void outgoingCallPlaysRingback()
@@ -223,14 +222,14 @@ private slots:
         QVERIFY(toaster);
         QCOMPARE(played(plays), QStringList{KCallWaiting + " (repeat)"});
 
-        QVERIFY(clickButton(toaster, "acceptButton"));
+        QVERIFY(clickNotificationButton(toaster, "acceptButton"));
         QTRY_COMPARE(second->getCall()->getCallState(), int(CallBase::Connected));
         QCOMPARE(first->getCall()->getCallState(), int(CallBase::Held));
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Call"));
         QCOMPARE(
             answerer.seen().first().text, QStringLiteral("Answering a call will put ongoing call on hold. Continue?"));
-        QTRY_VERIFY(manager()->getCommsSessionUiData(second)->isUiVisible());
+        QTRY_VERIFY(commsManager()->getCommsSessionUiData(second)->isUiVisible());
     }
 
     // A chat from someone stacks its toaster above the call's, with the sender and the message.
@@ -239,8 +238,8 @@ private slots:
         QPointer<CommunicationSession> call = comms()->simulateIncomingCall(address("hannah.lindqvist"));
         QPointer<CommunicationSession> chat
             = comms()->simulateIncomingChat(address("tomasz.wielgosz"), QStringLiteral("Got a minute?"));
-        auto* chatToaster
-            = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(chat, KChatToaster));
+        auto* chatToaster = qobject_cast<QML::CommunicationNotification*>(
+            toasters()->findNotification(chat, QML::CommunicationNotification::ChatNotification));
         QVERIFY(chatToaster);
         QTRY_COMPARE(itemText(chatToaster, "toasterHeader"), QStringLiteral("Tomasz Wielgosz"));
         QQuickItem* root = qobject_cast<QQuickItem*>(chatToaster->rootObject());
@@ -251,7 +250,7 @@ private slots:
     // The voicemail number of the account is dialled as an ordinary call.
     void voicemailIsCalled()
     {
-        QVERIFY(manager()->getVoiceMailContact());
+        QVERIFY(commsManager()->getVoiceMailContact());
         const int before = comms()->sessions().size();
         emit app()->getMainWindow()->checkVoiceMails();
         QCOMPARE(comms()->sessions().size(), before + 1);

@@ -41,14 +41,12 @@ using Orq::MediaEngine::CallBase;
 using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::sessionItem;
 using Utils::Menu::MenuItem;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
-
-const auto KCallToaster = QML::CommunicationNotification::CallNotification;
 
 // Clicks the named button of the toaster with the mouse.
 bool clickToasterButton(QML::CommunicationNotification* toaster, const QString& name)
@@ -193,7 +191,8 @@ void TestCallScreenRoad::keptWaitingCallRingsOn()
     QPointer<CommunicationSession> first = TestSupport::Road::answeredCall(QStringLiteral("priya.raman"));
     QVERIFY(first);
     QPointer<CommunicationSession> second = comms()->simulateIncomingCall(address(QStringLiteral("yuki.tanaka")));
-    QML::CommunicationNotification* toaster = TestSupport::Road::shownToaster(second, KCallToaster);
+    QML::CommunicationNotification* toaster
+        = TestSupport::Road::shownToaster(second, QML::CommunicationNotification::CallNotification);
     QVERIFY(toaster);
     QVERIFY(clickToasterButton(toaster, QStringLiteral("acceptButton")));
 
@@ -205,7 +204,7 @@ void TestCallScreenRoad::keptWaitingCallRingsOn()
     QTRY_VERIFY(TestSupport::openMessageBoxes().isEmpty());
 
     // The caller is still there to be answered, from a toaster of its own.
-    toaster = TestSupport::Road::shownToaster(second, KCallToaster);
+    toaster = TestSupport::Road::shownToaster(second, QML::CommunicationNotification::CallNotification);
     QVERIFY(toaster);
     QVERIFY(second);
     QCOMPARE(callState(second), int(CallBase::Ringing));

@@ -23,17 +23,16 @@ using Orq::Controllers::CommunicationSession;
 
 namespace {
 
-const int KCallToaster = 0;
-
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::toasters;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 QString toasterHeader(CommunicationSession* session)
 {
-    auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(session, KCallToaster));
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
     QQuickItem* header = TestSupport::findItem(
         toaster ? qobject_cast<QQuickItem*>(toaster->rootObject()) : nullptr, QStringLiteral("toasterHeader"));
     return header ? header->property("text").toString() : QStringLiteral("(no toaster)");
@@ -56,12 +55,12 @@ private slots:
         comms()->setPeerAnswerDelay(-1);
     }
 
-    void init() { manager()->onDesktopVisibleChanged(true); }
+    void init() { commsManager()->onDesktopVisibleChanged(true); }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     // The From address as the service hands it over, without a display name; Bob Tennant and

@@ -31,7 +31,7 @@ namespace {
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 const QString KBob = QStringLiteral("Bob Tennant");
 
@@ -63,12 +63,12 @@ private slots:
         comms()->setPeerAnswerDelay(-1);
     }
 
-    void init() { manager()->onDesktopVisibleChanged(true); }
+    void init() { commsManager()->onDesktopVisibleChanged(true); }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void peerShowsAsBobOnlyForHisAddress_data()
@@ -117,7 +117,7 @@ private slots:
             QVERIFY2(header->property("text").toString() != KBob, "the toaster names Bob");
             // Nor is the picture beside it his (his initials, as he has no photo), nor the window's title.
             QVERIFY2(card->property("initials").toString() != bob->initials(), "the toaster shows Bob's initials");
-            Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+            Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
             QVERIFY(uiData);
             QVERIFY2(uiData->getTitle() != KBob, "the window names Bob");
             QVERIFY(session->getContact() != bob);

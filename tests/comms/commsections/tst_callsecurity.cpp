@@ -47,7 +47,7 @@ using TestSupport::Road::waitForUi;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 const int KIsCurrentRole = 351;
@@ -57,10 +57,7 @@ SecurityClassificationController* classifications()
     return app()->currentSession()->securityClassificationController();
 }
 
-Utils::CommunicationSessionUiData* uiData(CommunicationSession* session)
-{
-    return session ? manager()->getCommsSessionUiData(session) : nullptr;
-}
+using TestSupport::Demo::uiData;
 
 MenuItem* securityMenu(CommunicationSession* session)
 {
@@ -128,7 +125,7 @@ private slots:
     {
         QVERIFY(TestSupport::closeMenus());
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     // The handler on its own: built from the list, rebuilt on a reset, marks re-read on any change.
@@ -239,7 +236,7 @@ private slots:
         QPointer<CommunicationSession> session = answeredCall(QStringLiteral("ines.carvalho"));
         QVERIFY(session);
         QML::CommunicationsWindow* window = nullptr;
-        QTRY_VERIFY((window = manager()->getCommsWindow(session)));
+        QTRY_VERIFY((window = commsManager()->getCommsWindow(session)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         TestSupport::QmlMessages qml(window->engine());
         Utils::MenuBarHandler* bar = TestSupport::menuBarOf(uiData(session));

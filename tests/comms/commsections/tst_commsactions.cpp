@@ -43,14 +43,11 @@ using TestSupport::Demo::comms;
 using TestSupport::Road::waitForUi;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
-Utils::CommunicationSessionUiData* uiData(CommunicationSession* session)
-{
-    return session ? manager()->getCommsSessionUiData(session) : nullptr;
-}
+using TestSupport::Demo::uiData;
 
 CommunicationSession* outgoingCall(const QString& person, bool answer)
 {
@@ -93,7 +90,7 @@ private slots:
     {
         QVERIFY(TestSupport::closeMenus());
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void sessionStates_data()
@@ -247,7 +244,7 @@ private slots:
         QPointer<CommunicationSession> session = chat(QStringLiteral("ines.carvalho"));
         QVERIFY(session);
         QML::CommunicationsWindow* window = nullptr;
-        QTRY_VERIFY((window = manager()->getCommsWindow(session)));
+        QTRY_VERIFY((window = commsManager()->getCommsWindow(session)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         TestSupport::QmlMessages qml(window->engine());
         Utils::MenuBarHandler* bar = TestSupport::menuBarOf(uiData(session));

@@ -53,10 +53,7 @@ QString stranger(int i)
     return QStringLiteral("stranger%1@elsewhere.example").arg(i);
 }
 
-Orq::Actions::CommsSessionWatcherEnabler* watcher()
-{
-    return app()->providersFactory()->getCommsSessionWatcherEnabler();
-}
+using TestSupport::Demo::sessionWatcher;
 
 // The titles of the banners the main window draws, top to bottom.
 QStringList bannerTitles()
@@ -140,7 +137,7 @@ private slots:
 void TestChatLimitRoad::strangersCannotPushOutContactsOrCalls()
 {
     TestSupport::QmlMessages qml(mainWindow()->engine());
-    const int limit = watcher()->limit();
+    const int limit = sessionWatcher()->limit();
     const QString contact = address(QStringLiteral("tomasz.wielgosz"));
     const QString otherContact = address(QStringLiteral("hannah.lindqvist"));
     for (const QString& person : {contact, otherContact}) {
@@ -154,10 +151,10 @@ void TestChatLimitRoad::strangersCannotPushOutContactsOrCalls()
     QCOMPARE(player.parse(QStringLiteral("0 chats %1 stranger%n@elsewhere.example Hello").arg(limit - 1)), 0);
     player.start();
     QTRY_COMPARE(comms()->sessions().size(), limit);
-    QVERIFY(!watcher()->isEnabled());
+    QVERIFY(!sessionWatcher()->isEnabled());
     QTRY_VERIFY(bannerTitles().contains(KLimitTitle));
     // From here on the limit is reached all along: its banner must never lift.
-    QSignalSpy limitChanged(watcher(), &Orq::Actions::Enabler::enable);
+    QSignalSpy limitChanged(sessionWatcher(), &Orq::Actions::Enabler::enable);
 
     // One stranger more: that chat is the one closed, and the user is told whose it was.
     QPointer<CommunicationSession> late = comms()->simulateIncomingChat(stranger(limit), KStrangerText);
@@ -194,7 +191,7 @@ void TestChatLimitRoad::strangersCannotPushOutContactsOrCalls()
     // The user declines the call, which frees a place, and opens the closed chat from Chat History:
     // it holds the stranger's message, unread.
     call->getCall()->end(true);
-    QTRY_VERIFY(watcher()->isEnabled());
+    QTRY_VERIFY(sessionWatcher()->isEnabled());
     QTRY_VERIFY(!bannerTitles().contains(KLimitTitle));
     QML::MainWindow* window = mainWindow();
     window->showChatHistory();

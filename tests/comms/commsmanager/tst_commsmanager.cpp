@@ -10,6 +10,7 @@
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "application.h"
+#include "libqml/components/communication_notification.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
@@ -42,7 +43,6 @@ using Utils::CommsUIDefs;
 using Utils::CommunicationSessionUiData;
 
 namespace {
-const int KCallToaster = 0;
 
 using TestSupport::Demo::app;
 
@@ -51,25 +51,16 @@ Utils::CommunicationsWindowManager* manager()
     return app()->providersFactory() ? app()->providersFactory()->getCommunicationsWindowManager() : nullptr;
 }
 
-CommsSessionController* comms()
-{
-    return app()->currentSession()->commsSessionController();
-}
+using TestSupport::Demo::comms;
 
 Models::TabbedCommunicationsModel* tabs()
 {
     return manager()->getTabbedCommunicationsModel();
 }
 
-void setConfig(Config::Id id, const QVariant& value)
-{
-    app()->client()->configuration()->setValue(id, value);
-}
+using TestSupport::Demo::setConfig;
 
-QString address(const QString& name)
-{
-    return name + QStringLiteral("@demo.quorvandel.example");
-}
+using TestSupport::Demo::address;
 
 CommunicationSessionUiData* uiDataOf(CommunicationSession* session)
 {
@@ -526,17 +517,17 @@ private slots:
         QPointer<CommunicationSession> first = comms()->simulateIncomingCall(address(QStringLiteral("first")));
         QPointer<CommunicationSession> gone = comms()->simulateIncomingCall(address(QStringLiteral("gone")));
         QPointer<CommunicationSession> second = comms()->simulateIncomingCall(address(QStringLiteral("second")));
-        QVERIFY(!toasters->findNotification(first, KCallToaster));
-        QVERIFY(!toasters->findNotification(second, KCallToaster));
+        QVERIFY(!toasters->findNotification(first, QML::CommunicationNotification::CallNotification));
+        QVERIFY(!toasters->findNotification(second, QML::CommunicationNotification::CallNotification));
         comms()->endSession(gone);
 
         manager()->onDesktopVisibleChanged(true);
-        QVERIFY(toasters->findNotification(first, KCallToaster));
-        QVERIFY(toasters->findNotification(second, KCallToaster));
+        QVERIFY(toasters->findNotification(first, QML::CommunicationNotification::CallNotification));
+        QVERIFY(toasters->findNotification(second, QML::CommunicationNotification::CallNotification));
 
         // With the desktop in view an incoming call is announced at once.
         QPointer<CommunicationSession> third = comms()->simulateIncomingCall(address(QStringLiteral("third")));
-        QVERIFY(toasters->findNotification(third, KCallToaster));
+        QVERIFY(toasters->findNotification(third, QML::CommunicationNotification::CallNotification));
     }
 
     // A guest's request shows a toaster only while the session's chat is active, and goes when the

@@ -35,17 +35,14 @@ using TestSupport::Demo::toasters;
 using Utils::CommunicationSessionUiData;
 
 namespace {
-const int KChatToaster = 1;
 
-Orq::Actions::CommsSessionWatcherEnabler* watcher()
-{
-    return app()->providersFactory()->getCommsSessionWatcherEnabler();
-}
+using TestSupport::Demo::sessionWatcher;
 
 // A press on the toaster's chat icon, as the user opens the chat.
 bool openFromToaster(CommunicationSession* session)
 {
-    auto* toaster = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(session, KChatToaster));
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(session, QML::CommunicationNotification::ChatNotification));
     QQuickItem* icon
         = TestSupport::findItem(toaster ? qobject_cast<QQuickItem*>(toaster->rootObject()) : nullptr, "chatIcon");
     const auto centre = [icon] { return QPointF(icon->width() / 2, icon->height() / 2); };
@@ -100,7 +97,7 @@ private slots:
         TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
         // The limit's number of sessions may be open: the stranger's chat that goes over it is the
         // one ended.
-        const int limit = watcher()->limit();
+        const int limit = sessionWatcher()->limit();
         const int kept = limit;
         QVERIFY(kept > 0);
 
@@ -109,7 +106,7 @@ private slots:
             sessions << comms()->simulateIncomingChat(peer(i), QStringLiteral("Hello from %1").arg(i));
 
         QCOMPARE(comms()->sessions().size(), kept);
-        QVERIFY(!watcher()->isEnabled());
+        QVERIFY(!sessionWatcher()->isEnabled());
         for (int i = 0; i < sessions.size(); ++i) {
             const bool staying = i < kept;
             QVERIFY2(sessions.at(i), qPrintable(peer(i)));

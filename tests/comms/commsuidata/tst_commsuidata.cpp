@@ -48,9 +48,9 @@ const QString KKit = QStringLiteral("kit@demo.example");
 const QString KMarkupName = QStringLiteral("<b>Mallory</b> & <i>co");
 
 // A signed-in session with its providers factory, as the window manager hands them to each UI object.
-struct Fixture
+struct UiDataFixture
 {
-    Fixture()
+    UiDataFixture()
     {
         manager.setConfiguration(&config);
         factory = std::make_unique<Providers::Factory>(&manager, manager.contactsManager(), nullptr);
@@ -205,7 +205,7 @@ void TestCommsUiData::callStateTexts()
 {
     QFETCH(int, state);
     QFETCH(QString, text);
-    Fixture f;
+    UiDataFixture f;
     QCOMPARE(f.helper()->getCallStateText(state), text);
 }
 
@@ -243,7 +243,7 @@ void TestCommsUiData::titles()
     QFETCH(QStringList, members);
     QFETCH(QString, title);
 
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(state, address);
     session->setHasAssociatedFirstCall(associatedFirstCall);
     if (state & CommunicationSession::Chat) {
@@ -277,7 +277,7 @@ void TestCommsUiData::participantList()
 {
     QFETCH(QStringList, jids);
     QFETCH(QString, names);
-    Fixture f;
+    UiDataFixture f;
     Orq::Contacts::ContactInfo alice;
     alice.displayName = QStringLiteral("Alice Marsh");
     alice.imAddress = QStringLiteral("alice@demo.example");
@@ -287,7 +287,7 @@ void TestCommsUiData::participantList()
 
 void TestCommsUiData::titleFollowsTheSession()
 {
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     auto uiData = f.uiData(session.get());
     QSignalSpy titles(uiData.get(), &CommunicationSessionUiData::titleChanged);
@@ -319,7 +319,7 @@ void TestCommsUiData::titleFollowsTheSession()
 
 void TestCommsUiData::groupChatTitleFollowsItsMembers()
 {
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Chat | CommunicationSession::Group, QString());
     QVERIFY(session->getChat());
     Orq::Models::CommsSessionParticipants* members = session->getChat()->getParticipants();
@@ -355,7 +355,7 @@ void TestCommsUiData::closing()
     QFETCH(bool, ask);
     QFETCH(bool, asks);
 
-    Fixture f;
+    UiDataFixture f;
     setAskBeforeEnding(f.manager, ask);
     CommunicationSession* created
         = withCall ? f.comms().simulateIncomingCall(KBob) : f.comms().simulateIncomingChat(KBob, QStringLiteral("hi"));
@@ -383,7 +383,7 @@ void TestCommsUiData::closing()
 
 void TestCommsUiData::repeatedCloseRaisesTheOneQuestion()
 {
-    Fixture f;
+    UiDataFixture f;
     setAskBeforeEnding(f.manager, true);
     QPointer<CommunicationSession> session(f.comms().simulateIncomingCall(KBob));
     auto uiData = f.uiData(session);
@@ -402,7 +402,7 @@ void TestCommsUiData::repeatedCloseRaisesTheOneQuestion()
 
 void TestCommsUiData::acceptingTheQuestionEndsTheSessionAtOnce()
 {
-    Fixture f;
+    UiDataFixture f;
     setAskBeforeEnding(f.manager, true);
     QPointer<CommunicationSession> session(f.comms().simulateIncomingCall(KBob));
     auto uiData = f.uiData(session);
@@ -446,7 +446,7 @@ void TestCommsUiData::plainPropertiesNotifyOnlyOnChange()
     QFETCH(QVariant, changed);
 
     Orq::Settings(Orq::Settings::ApplicationSettings).remove(QStringLiteral("commsUi/rightPaneWidth"));
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     auto uiData = f.uiData(session.get());
     const QMetaProperty property
@@ -473,7 +473,7 @@ void TestCommsUiData::plainPropertiesNotifyOnlyOnChange()
 void TestCommsUiData::panes()
 {
     Orq::Settings(Orq::Settings::ApplicationSettings).remove(QStringLiteral("commsUi/rightPaneWidth"));
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Chat, KBob);
     auto uiData = f.uiData(session.get());
 
@@ -498,7 +498,7 @@ void TestCommsUiData::panes()
 
 void TestCommsUiData::endingTheCallClosesTheDialPad()
 {
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     session->setCall(new CallBase(1, CallBase::Connected, false));
     auto uiData = f.uiData(session.get());
@@ -556,7 +556,7 @@ void TestCommsUiData::stateFacts()
     QFETCH(bool, onHold);
     QFETCH(QString, text);
 
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(state, KBob);
     if (callState != -1) {
         auto* call = new CallBase(1, callState, false);
@@ -577,7 +577,7 @@ void TestCommsUiData::stateFacts()
 // session goes.
 void TestCommsUiData::stateFactsFollowTheCall()
 {
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     auto uiData = f.uiData(session.get());
     QSignalSpy changes(uiData.get(), &CommunicationSessionUiData::stateFactsChanged);
@@ -628,7 +628,7 @@ void TestCommsUiData::stateFactsFollowTheCall()
 // Answer and decline in a scene act on the call and tell the rest of the program as a toaster does.
 void TestCommsUiData::answerAndDeclineReachTheCall()
 {
-    Fixture f;
+    UiDataFixture f;
     for (const bool answer : {true, false}) {
         auto session = f.session(CommunicationSession::Call, KBob);
         auto* call = new CallBase(1, CallBase::Ringing, false);
@@ -648,7 +648,7 @@ void TestCommsUiData::answerAndDeclineReachTheCall()
 // UI object only while the call is connected.
 void TestCommsUiData::callStartAndTonesReachTheScenes()
 {
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     auto* call = new CallBase(1, CallBase::Ringing, false);
     call->setIncoming(true);
@@ -676,7 +676,7 @@ void TestCommsUiData::callStartAndTonesReachTheScenes()
 
 void TestCommsUiData::callStateTextFollowsTheLanguage()
 {
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(CommunicationSession::Call, KBob);
     session->setCall(new CallBase(1, CallBase::Held, false));
     auto uiData = f.uiData(session.get());
@@ -718,7 +718,7 @@ void TestCommsUiData::initials()
     QFETCH(bool, consultation);
     QFETCH(QString, initials);
 
-    Fixture f;
+    UiDataFixture f;
     auto session = f.session(state, address);
     session->setHasAssociatedFirstCall(consultation);
     auto uiData = f.uiData(session.get());

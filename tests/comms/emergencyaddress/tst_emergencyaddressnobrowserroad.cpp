@@ -34,7 +34,7 @@ using TestSupport::Verification::boxTitled;
 
 namespace {
 
-const QString KUser = QStringLiteral("dave@demo.quorvandel.example");
+const QString KAccount = QStringLiteral("dave@demo.quorvandel.example");
 const QString KPassword = QStringLiteral("Dave-S3cret#41");
 
 QString fetch(QNetworkReply* reply)
@@ -64,8 +64,8 @@ private slots:
         QVERIFY(TestSupport::startLog());
         QVERIFY(app()->initialize());
         Orq::Simulation::Service* service = app()->client()->service();
-        Orq::Simulation::Account dave = service->account(KUser);
-        QCOMPARE(dave.userName, KUser);
+        Orq::Simulation::Account dave = service->account(KAccount);
+        QCOMPARE(dave.userName, KAccount);
         dave.password = KPassword;
         service->addAccount(dave);
         service->setStepDelay(0);
@@ -124,7 +124,7 @@ private slots:
         QVERIFY2(answer.contains(QStringLiteral("has been verified")), qPrintable(answer));
 
         QTRY_VERIFY(waiting.isNull());
-        QCOMPARE(app()->client()->service()->addressVerification()->verifiedAddress(KUser),
+        QCOMPARE(app()->client()->service()->addressVerification()->verifiedAddress(KAccount),
             QStringLiteral("7 Quay Street\nSpringfield\n54321"));
         QVERIFY(app()->currentSession());
 

@@ -44,7 +44,7 @@ namespace {
 
 using TestSupport::Road::mainWindow;
 
-CallSettingsObject* service(int type)
+CallSettingsObject* serviceObject(int type)
 {
     return app()->currentSession()->getCallSettingsHandler()->getCallSettingsObject(type);
 }
@@ -83,7 +83,7 @@ bool serverDone()
         for (int type : {CallSettingsObject::DoNotDisturb, CallSettingsObject::CallForwardingAlways,
                  CallSettingsObject::CallForwardingBusy, CallSettingsObject::CallForwardingNoAnswer,
                  CallSettingsObject::CallForwardingNotReachable}) {
-            if (!service(type)->getDone())
+            if (!serviceObject(type)->getDone())
                 return false;
         }
         return ring()->isDone() && anywhere()->isDone();
@@ -116,7 +116,7 @@ QQuickItem* shownWithText(const QString& name, SettingsItemTextId::Value textId,
     return found.size() == 1 ? found.first() : nullptr;
 }
 
-QQuickItem* control(const QString& name, SettingsItemTextId::Value textId, int index = 0)
+QQuickItem* controlAt(const QString& name, SettingsItemTextId::Value textId, int index = 0)
 {
     return controls(name, textId).value(index);
 }
@@ -200,7 +200,7 @@ QString errorShown(SettingsItemTextId::Value textId)
 
 bool switchOn(SettingsItemTextId::Value textId)
 {
-    QQuickItem* toggle = control(QStringLiteral("settingsSwitch"), textId);
+    QQuickItem* toggle = controlAt(QStringLiteral("settingsSwitch"), textId);
     if (!toggle)
         return false;
     if (!toggle->property("checked").toBool() && (!serverDone() || !clickOn(toggle)))
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(signIn());
         mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-        QVERIFY(QTest::qWaitFor([] { return service(CallSettingsObject::DoNotDisturb) != nullptr; }));
+        QVERIFY(QTest::qWaitFor([] { return serviceObject(CallSettingsObject::DoNotDisturb) != nullptr; }));
     }
 
     void init()
@@ -262,27 +262,28 @@ private slots:
 
     void doNotDisturbOnAndOff()
     {
-        QQuickItem* toggle = control(QStringLiteral("settingsSwitch"), SettingsItemTextId::DoNotDisturb);
+        QQuickItem* toggle = controlAt(QStringLiteral("settingsSwitch"), SettingsItemTextId::DoNotDisturb);
         QVERIFY(toggle);
         QTRY_VERIFY(!toggle->property("checked").toBool());
         QVERIFY(clickOn(toggle));
-        QTRY_VERIFY(service(CallSettingsObject::DoNotDisturb)->getActive());
-        QTRY_VERIFY(service(CallSettingsObject::DoNotDisturb)->getDone());
+        QTRY_VERIFY(serviceObject(CallSettingsObject::DoNotDisturb)->getActive());
+        QTRY_VERIFY(serviceObject(CallSettingsObject::DoNotDisturb)->getDone());
         QVERIFY(toggle->property("checked").toBool());
         // The service refuses calls now.
         QVERIFY(!comms()->simulateIncomingCall(address(QStringLiteral("bob"))));
 
         QVERIFY(serverDone());
         QVERIFY(clickOn(toggle));
-        QTRY_VERIFY(!service(CallSettingsObject::DoNotDisturb)->getActive());
+        QTRY_VERIFY(!serviceObject(CallSettingsObject::DoNotDisturb)->getActive());
         QTRY_VERIFY(!toggle->property("checked").toBool());
     }
 
     void callForwardingAlwaysToANumber()
     {
-        CallSettingsObject* always = service(CallSettingsObject::CallForwardingAlways);
+        CallSettingsObject* always = serviceObject(CallSettingsObject::CallForwardingAlways);
         QVERIFY(switchOn(SettingsItemTextId::CallForwarding));
-        QQuickItem* number = control(QStringLiteral("forwardingNumberField"), SettingsItemTextId::CallForwardingAlways);
+        QQuickItem* number
+            = controlAt(QStringLiteral("forwardingNumberField"), SettingsItemTextId::CallForwardingAlways);
         QVERIFY(number);
 
         // A number the service refuses: its text and code show under the item, the number stays.
@@ -298,7 +299,7 @@ private slots:
         QTRY_COMPARE(always->getForwardToPhoneNumber(), QStringLiteral("+15550123"));
         QTRY_COMPARE(errorShown(SettingsItemTextId::CallForwardingAlways), QString());
         QVERIFY(serverDone());
-        QVERIFY(clickOn(control(QStringLiteral("forwardingCheckBox"), SettingsItemTextId::CallForwardingAlways)));
+        QVERIFY(clickOn(controlAt(QStringLiteral("forwardingCheckBox"), SettingsItemTextId::CallForwardingAlways)));
         QTRY_VERIFY(always->getActive());
         QSignalSpy forwarded(comms(), &Orq::Controllers::CommsSessionController::incomingCallForwarded);
         QVERIFY(!comms()->simulateIncomingCall(address(QStringLiteral("bob"))));
@@ -310,7 +311,7 @@ private slots:
         QTRY_COMPARE(always->getForwardToPhoneNumber(), QString());
         QTRY_VERIFY(!always->getActive());
         QCOMPARE(number->property("text").toString(), QString());
-        QTRY_VERIFY(!control(QStringLiteral("forwardingCheckBox"), SettingsItemTextId::CallForwardingAlways)
+        QTRY_VERIFY(!controlAt(QStringLiteral("forwardingCheckBox"), SettingsItemTextId::CallForwardingAlways)
                          ->property("checked")
                          .toBool());
     }
@@ -375,8 +376,8 @@ private slots:
         QCOMPARE(row->property("text").toString(), QStringLiteral("+15550166"));
         QVERIFY(serverDone());
         QVERIFY(clickOn(controls(QStringLiteral("locationExpand"), id).at(rows)));
-        QTRY_VERIFY(control(QStringLiteral("locationDescriptionField"), id));
-        QVERIFY(typeInto(control(QStringLiteral("locationDescriptionField"), id), QStringLiteral("Desk")));
+        QTRY_VERIFY(controlAt(QStringLiteral("locationDescriptionField"), id));
+        QVERIFY(typeInto(controlAt(QStringLiteral("locationDescriptionField"), id), QStringLiteral("Desk")));
         QTRY_COMPARE(locationOf(QStringLiteral("+15550166"))->getDescription(), QStringLiteral("Desk"));
 
         // A number the server refuses: the location keeps its number and says why.

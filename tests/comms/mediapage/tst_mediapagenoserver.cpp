@@ -22,7 +22,6 @@ using TestSupport::Demo::comms;
 
 namespace {
 
-const int KCallToaster = 0;
 const QString KNotice = QStringLiteral(
     "No audio server is running: calls and sounds stay silent, and the devices can be chosen once one runs.");
 
@@ -91,7 +90,7 @@ private slots:
         QVERIFY(call);
         QTRY_VERIFY(!played.isEmpty());
         auto* toaster = qobject_cast<QML::CommunicationNotification*>(
-            TestSupport::Demo::toasters()->findNotification(call, KCallToaster));
+            TestSupport::Demo::toasters()->findNotification(call, QML::CommunicationNotification::CallNotification));
         QVERIFY(toaster);
         QTRY_VERIFY(toaster->isVisible());
         QQuickItem* accept

@@ -55,9 +55,9 @@ const QString KExecutive = QStringLiteral("3001");
 const QString KParkCode = QStringLiteral("*88");
 const QString KPullCode = QStringLiteral("*11");
 
-struct Fixture
+struct SessionUiFixture
 {
-    Fixture()
+    SessionUiFixture()
     {
         manager.setConfiguration(&config);
         factory = std::make_unique<Providers::Factory>(&manager, manager.contactsManager(), nullptr);
@@ -208,7 +208,7 @@ void TestSessionUi::titles()
     QFETCH(QStringList, members);
     QFETCH(QString, title);
 
-    Fixture f;
+    SessionUiFixture f;
     auto session = f.session(state, address);
     session->setMyRoomSession(myRoom);
     if (Orq::Controllers::ChatInterface* chat = session->getChat()) {
@@ -259,7 +259,7 @@ void TestSessionUi::executiveCallerNames()
     QFETCH(bool, callingFor);
     QFETCH(QString, title);
 
-    Fixture f;
+    SessionUiFixture f;
     Orq::Controllers::ExecutiveHandler& handler = *f.manager.addExecutiveHandler();
     Orq::Contacts::IContact* executive = f.contacts().getContactByJid(KExecutive);
     QVERIFY(executive);
@@ -280,7 +280,7 @@ void TestSessionUi::executiveCallerNames()
 // for nobody the user knows.
 void TestSessionUi::executiveNumberAtAnotherHostIsNobody()
 {
-    Fixture f;
+    SessionUiFixture f;
     Orq::Controllers::ExecutiveHandler& handler = *f.manager.addExecutiveHandler();
     Orq::Contacts::IContact* executive = f.contacts().getContactByJid(KExecutive);
     QVERIFY(executive);
@@ -331,7 +331,7 @@ void TestSessionUi::closing()
     QFETCH(bool, ask);
     QFETCH(bool, asks);
 
-    Fixture f;
+    SessionUiFixture f;
     Orq::Settings(Orq::Settings::UserSettings, f.manager.userLocalData())
         .setValue(QStringLiteral("settings/confirmations/endCommunication"), ask);
     CommunicationSession* created = f.comms().simulateIncomingChat(KBob, QStringLiteral("hi"));
@@ -398,7 +398,7 @@ void TestSessionUi::contactCardModes()
     QFETCH(QString, title);
     QFETCH(int, cardMode);
 
-    Fixture f;
+    SessionUiFixture f;
     f.contacts().setReadOnly(readOnly);
     auto session = f.session(state, (state & CommunicationSession::Group) ? QString() : KBob);
     auto uiData = f.uiData(session.get());
@@ -413,7 +413,7 @@ void TestSessionUi::contactCardModes()
 
 void TestSessionUi::closingTheCardOfAnEmptySessionEndsIt()
 {
-    Fixture f;
+    SessionUiFixture f;
     QPointer<CommunicationSession> session = f.comms().simulateIncomingChat(KBob, QStringLiteral("hi"));
     auto uiData = f.uiData(session);
     emit session->contactCardModeChanged(Orq::Utils::ContactCardModes::ViewMode);
@@ -447,7 +447,7 @@ void TestSessionUi::chatPeerPresenceIsFollowed()
     QFETCH(int, presence);
     QFETCH(bool, followed);
 
-    Fixture f;
+    SessionUiFixture f;
     Orq::Contacts::IContact* bob = f.contacts().getContactByJid(KBob);
     QVERIFY(bob && bob->presence());
     bob->presence()->setState(presence, QString());
@@ -488,7 +488,7 @@ void TestSessionUi::dismissals()
     QFETCH(QString, title);
     QFETCH(QString, text);
 
-    Fixture f;
+    SessionUiFixture f;
     QPointer<CommunicationSession> session = f.comms().simulateIncomingCall(KBob);
     session->setState(session->getState() | CommunicationSession::Chat);
     QPointer<WebcollabNew> share = new WebcollabNew;
@@ -538,7 +538,7 @@ void TestSessionUi::hubPanelNeedsItsConfiguration()
     QFETCH(QString, url);
     QFETCH(bool, enabled);
 
-    Fixture f;
+    SessionUiFixture f;
     f.config.setValue(Orq::Configuration::ConfigId::CommsHub, configured);
     f.config.setValue(
         Orq::Configuration::ConfigId::CommsHubUrl, QStringLiteral("https://hub.demo.example/u/%(UserName)"));

@@ -42,9 +42,8 @@ using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 
 namespace {
-const int KChatToaster = 1;
 const QString KRoom = QStringLiteral("planning@rooms.demo.quorvandel.example");
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 // The texts of the main window's tab titles.
 QStringList tabTitles()
@@ -75,13 +74,13 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn());
     }
 
-    void init() { manager()->onDesktopVisibleChanged(true); }
+    void init() { commsManager()->onDesktopVisibleChanged(true); }
 
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
-        QTRY_VERIFY(manager()->getCommsWindows().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getCommsWindows().isEmpty());
     }
 
     void titlesFollowTheRoomSubject_data();
@@ -97,14 +96,14 @@ Utils::CommunicationSessionUiData* TestSessionUiRoad::openRoomFromToaster(const 
 {
     m_Session = comms()->simulateIncomingRoomChat(
         KRoom, subject, address(QStringLiteral("tomasz.wielgosz")), QStringLiteral("Agenda is up"));
-    auto* toaster
-        = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(m_Session, KChatToaster));
+    auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+        toasters()->findNotification(m_Session, QML::CommunicationNotification::ChatNotification));
     if (!toaster || !QTest::qWaitForWindowExposed(toaster))
         return nullptr;
     QQuickItem* icon = findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));
     if (!icon || !click(toaster, icon))
         return nullptr;
-    Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(m_Session);
+    Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(m_Session);
     if (!uiData || !QTest::qWaitFor([uiData] { return uiData->getUiShowMode() != Utils::CommsUIDefs::NoUiShown; }))
         return nullptr;
     return uiData;
@@ -136,8 +135,8 @@ void TestSessionUiRoad::titlesFollowTheRoomSubject()
     m_Session->getChat()->setSubject(second);
     QCOMPARE(uiData->getTitle(), second);
     if (inWindow) {
-        QCOMPARE(manager()->getCommsWindows().size(), 1);
-        QML::CommunicationsWindow* window = manager()->getCommsWindows().first();
+        QCOMPARE(commsManager()->getCommsWindows().size(), 1);
+        QML::CommunicationsWindow* window = commsManager()->getCommsWindows().first();
         QTRY_COMPARE(window->windowTitle(), second);
         QTRY_VERIFY(tabTitles().isEmpty());
     } else {

@@ -25,7 +25,7 @@ using Road::openSubmenu;
 using Road::tabOf;
 
 // The item of that name in the session's shown scene in the main window, shown or not.
-inline QQuickItem* sessionItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
+inline QQuickItem* sceneItem(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
     return findItem(Road::shownScene(mainWindow(), uiData), name);
 }

@@ -38,7 +38,7 @@ using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 using namespace TestSupport::TabMenu;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -46,10 +46,7 @@ const QString KStranger = QStringLiteral("stranger@elsewhere.example");
 // The sessions' section of Transfer To stands after its second separator.
 const int KTransferSectionSeparator = 2;
 
-Orq::Actions::CommsSessionWatcherEnabler* watcher()
-{
-    return app()->providersFactory()->getCommsSessionWatcherEnabler();
-}
+using TestSupport::Demo::sessionWatcher;
 
 // The texts of the session entries of the call's Transfer To submenu, shown or not.
 QStringList transferSection(Utils::CommunicationSessionUiData* uiData)
@@ -81,7 +78,7 @@ class TestRefusedSessionRoad : public QObject
         const QString& person, QPointer<CommunicationSession>& session)
     {
         session = TestSupport::Road::answeredCall(person);
-        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+        Utils::CommunicationSessionUiData* uiData = session ? commsManager()->getCommsSessionUiData(session) : nullptr;
         if (!uiData || !QTest::qWaitFor([uiData] { return tabOf(uiData); }))
             return nullptr;
         return uiData;
@@ -108,11 +105,11 @@ private slots:
         QTRY_COMPARE(transferSection(uiData), QStringList{QStringLiteral("Kwame Asante")});
 
         // At the limit the stranger's chat is the one that gives way, while its creation is announced.
-        const int limit = watcher()->limit();
-        watcher()->setLimit(comms()->sessions().size());
+        const int limit = sessionWatcher()->limit();
+        sessionWatcher()->setLimit(comms()->sessions().size());
         const QPointer<CommunicationSession> refused
             = comms()->simulateIncomingChat(KStranger, QStringLiteral("Remember me?"));
-        watcher()->setLimit(limit);
+        sessionWatcher()->setLimit(limit);
         QVERIFY(refused && refused->hasEnded());
         QTRY_VERIFY(!refused);
         QCOMPARE(transferSection(uiData), QStringList{QStringLiteral("Kwame Asante")});

@@ -40,9 +40,9 @@ using TestSupport::typeText;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using Utils::Menu::MenuItem;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 using namespace TestSupport::TabMenu;
 
 namespace {
@@ -59,7 +59,7 @@ class TestTargetMenuRoad : public QObject
     Utils::CommunicationSessionUiData* connectedCall(const QString& person, QPointer<CommunicationSession>& session)
     {
         session = TestSupport::Road::answeredCall(person);
-        Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+        Utils::CommunicationSessionUiData* uiData = session ? commsManager()->getCommsSessionUiData(session) : nullptr;
         if (!uiData || !QTest::qWaitFor([uiData] { return tabOf(uiData); }))
             return nullptr;
         return uiData;
@@ -81,7 +81,7 @@ private slots:
     {
         QVERIFY(TestSupport::closeMenus());
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void transferToTheOtherCall()
@@ -144,12 +144,12 @@ private slots:
 
         QTRY_VERIFY(uiData->isCallTransferVisible());
         QQuickItem* search = nullptr;
-        QTRY_VERIFY((search = sessionItem(uiData, QStringLiteral("pickerSearch"))) && search->hasActiveFocus());
+        QTRY_VERIFY((search = sceneItem(uiData, QStringLiteral("pickerSearch"))) && search->hasActiveFocus());
         typeText(mainWindow(), QStringLiteral("Hannah"));
         QQuickItem* row = nullptr;
         QTRY_VERIFY([&] {
             QList<QQuickItem*> rows;
-            collect(sessionItem(uiData, QStringLiteral("pickerList")), QStringLiteral("pickerRow"), rows);
+            collect(sceneItem(uiData, QStringLiteral("pickerList")), QStringLiteral("pickerRow"), rows);
             for (QQuickItem* candidate : qAsConst(rows)) {
                 if (candidate->isVisible() && candidate->property("name").toString() == "Hannah Lindqvist")
                     row = candidate;

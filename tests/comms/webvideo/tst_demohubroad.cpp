@@ -46,7 +46,6 @@ using TestSupport::Road::sessionItem;
 
 namespace {
 
-const int KChatToaster = 1;
 // A web view's first page starts the browser engine: far slower than a frame.
 const int KPageTimeout = 60000;
 // A window that leaves a call beside the hub less room than its controls take in one row.
@@ -58,15 +57,7 @@ HubServer* demoHub()
 }
 
 // What the drawn menu shows, as the user reads it.
-QStringList shownEntryTexts(QObject* menu)
-{
-    QStringList texts;
-    for (QObject* entry : TestSupport::drawnEntries(menu)) {
-        if (entry->property("visible").toBool())
-            texts << entry->property("text").toString().remove(QLatin1Char('&'));
-    }
-    return texts;
-}
+using TestSupport::shownEntryTexts;
 
 } // namespace
 
@@ -96,8 +87,8 @@ private slots:
         m_Session = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Seen the figures?"));
         QVERIFY(m_Session && m_Session->getChat());
         m_Session->getChat()->setPeerAnswers(false);
-        auto* toaster = qobject_cast<QML::CommunicationNotification*>(
-            TestSupport::Demo::toasters()->findNotification(m_Session, KChatToaster));
+        auto* toaster = qobject_cast<QML::CommunicationNotification*>(TestSupport::Demo::toasters()->findNotification(
+            m_Session, QML::CommunicationNotification::ChatNotification));
         QVERIFY(toaster && QTest::qWaitForWindowExposed(toaster));
         QQuickItem* icon
             = TestSupport::findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));

@@ -31,7 +31,7 @@ using TestSupport::Road::mainWindow;
 
 namespace {
 
-QString activeView()
+QString shownView()
 {
     QQuickItem* view = item(QStringLiteral("activeView"));
     return view ? view->state() : QString();
@@ -80,7 +80,7 @@ void TestHubBannerRoad::hubLinksAreCarriedOut()
     QVERIFY(Orq::Simulation::HubServer::signedIn(bannerPage.path() + QLatin1Char('?') + bannerPage.query()));
 
     QVERIFY(clickPageLink(mainWindow(), banner, QStringLiteral("showhub")));
-    QTRY_COMPARE(activeView(), QStringLiteral("hubView"));
+    QTRY_COMPARE(shownView(), QStringLiteral("hubView"));
     QQuickItem* hub = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((hub = item(QStringLiteral("hubWebView"))), KWebPageTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(pageTitle(hub), QStringLiteral("hub ready"), KWebPageTimeout);

@@ -55,7 +55,6 @@ using TestSupport::Road::sessionItem;
 
 namespace {
 
-const int KChatToaster = 1;
 // The most a scene may take to be built, step by step or in the windows' own time.
 const int KSceneTimeout = 60000;
 
@@ -78,15 +77,7 @@ void setHubVisibleSetting(bool visible)
 }
 
 // What the drawn menu shows, as the user reads it.
-QStringList shownEntryTexts(QObject* menu)
-{
-    QStringList texts;
-    for (QObject* entry : TestSupport::drawnEntries(menu)) {
-        if (entry->property("visible").toBool())
-            texts << entry->property("text").toString().remove(QLatin1Char('&'));
-    }
-    return texts;
-}
+using TestSupport::shownEntryTexts;
 
 // Builds the engine's asynchronous QML in the test's own steps while paused, and as the windows
 // would otherwise: so that a test can act between two steps of a scene being built.
@@ -179,8 +170,8 @@ class TestHubRoad : public QObject
         if (!m_Session || !m_Session->getChat())
             return nullptr;
         m_Session->getChat()->setPeerAnswers(false);
-        auto* toaster = qobject_cast<QML::CommunicationNotification*>(
-            TestSupport::Demo::toasters()->findNotification(m_Session, KChatToaster));
+        auto* toaster = qobject_cast<QML::CommunicationNotification*>(TestSupport::Demo::toasters()->findNotification(
+            m_Session, QML::CommunicationNotification::ChatNotification));
         if (!toaster || !QTest::qWaitForWindowExposed(toaster))
             return nullptr;
         QQuickItem* icon

@@ -41,8 +41,6 @@ using TestSupport::Road::sessionItem;
 
 namespace {
 
-const int KChatToaster = 1;
-
 QUrlQuery queryOf(const QString& path)
 {
     return QUrlQuery(QUrl(QStringLiteral("http://hub") + path));
@@ -93,7 +91,7 @@ private slots:
         QVERIFY(session && session->getChat());
         session->getChat()->setPeerAnswers(false);
         auto* toaster = qobject_cast<QML::CommunicationNotification*>(
-            TestSupport::Demo::toasters()->findNotification(session, KChatToaster));
+            TestSupport::Demo::toasters()->findNotification(session, QML::CommunicationNotification::ChatNotification));
         QVERIFY(toaster && QTest::qWaitForWindowExposed(toaster));
         QQuickItem* icon
             = TestSupport::findItem(qobject_cast<QQuickItem*>(toaster->rootObject()), QStringLiteral("chatIcon"));

@@ -44,8 +44,6 @@ using TestSupport::Road::sessionItem;
 
 namespace {
 
-const int KCallToaster = 0;
-
 QML::VideoItem* videoOf(Utils::CommunicationSessionUiData* uiData, const char* name)
 {
     return qobject_cast<QML::VideoItem*>(sessionItem(uiData, QLatin1String(name)));
@@ -91,7 +89,7 @@ private slots:
             = comms()->simulateIncomingCall(address("hannah.lindqvist"), QString(), false, true);
         QVERIFY(session && session->getCall() && session->getCall()->isVideo());
         auto* toaster = qobject_cast<QML::CommunicationNotification*>(
-            TestSupport::Demo::toasters()->findNotification(session, KCallToaster));
+            TestSupport::Demo::toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
         QVERIFY(toaster);
         QVERIFY(QTest::qWaitForWindowExposed(toaster));
         QQuickItem* accept

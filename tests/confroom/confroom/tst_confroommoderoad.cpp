@@ -5,6 +5,7 @@
 #include "../../common/qmlwarnings.h"
 #include "confroomitems.h"
 #include "roommodemain.h"
+#include "roomsetup.h"
 
 #include "Utils/Shell/shared_qml_engine.h"
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
@@ -37,13 +38,7 @@ using TestSupport::ConfRoom::shown;
 using TestSupport::ConfRoom::textOf;
 using TestSupport::Demo::app;
 
-Orq::Controllers::ConferenceRoomCommsSessionController* roomComms()
-{
-    Orq::Sessions::SessionManagerBase* session = app()->currentSession();
-    return session
-        ? qobject_cast<Orq::Controllers::ConferenceRoomCommsSessionController*>(session->commsSessionController())
-        : nullptr;
-}
+using TestSupport::ConfRoom::roomComms;
 
 } // namespace
 

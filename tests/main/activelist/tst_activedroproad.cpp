@@ -106,7 +106,7 @@ std::unique_ptr<QMimeData> dragFrom(
 
 // Brings the dragged data over the row, as the pointer enters it; true once the row shows it
 // takes the drop.
-bool dragOver(QQuickItem* targetRow, QMimeData* data, QPoint& at)
+bool dragOverRow(QQuickItem* targetRow, QMimeData* data, QPoint& at)
 {
     at = settledPointOn(targetRow);
     if (at.isNull())
@@ -119,7 +119,7 @@ bool dragOver(QQuickItem* targetRow, QMimeData* data, QPoint& at)
     return feedback && QTest::qWaitFor([feedback] { return feedback->isVisible(); });
 }
 
-void dropAt(const QPoint& at, QMimeData* data)
+void dropAtPoint(const QPoint& at, QMimeData* data)
 {
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(mainWindow(), &drop);
@@ -190,8 +190,8 @@ private slots:
         QQuickItem* targetRow = rowOf(target);
         QVERIFY(targetRow);
         QPoint at;
-        QVERIFY2(dragOver(targetRow, data.get(), at), "the call's row takes the dragged contact");
-        dropAt(at, data.get());
+        QVERIFY2(dragOverRow(targetRow, data.get(), at), "the call's row takes the dragged contact");
+        dropAtPoint(at, data.get());
 
         Dialogs::MessageWindow* box = nullptr;
         QTRY_VERIFY((box = TestSupport::shownMessageWindow()));
@@ -275,8 +275,8 @@ private slots:
         QQuickItem* targetRow = rowOf(target);
         QVERIFY(targetRow);
         QPoint at;
-        QVERIFY2(dragOver(targetRow, data.get(), at), "the call's row takes the dragged calls");
-        dropAt(at, data.get());
+        QVERIFY2(dragOverRow(targetRow, data.get(), at), "the call's row takes the dragged calls");
+        dropAtPoint(at, data.get());
         QTRY_COMPARE(search->property("text").toString(), QString());
 
         if (calls.size() == 1) {

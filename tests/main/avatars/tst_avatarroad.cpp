@@ -40,8 +40,6 @@ using TestSupport::Road::mainWindow;
 
 namespace {
 
-const int KCallToaster = 0;
-
 // The scene of a window of the program.
 template <typename Window> QQuickItem* rootOf(Window* window)
 {
@@ -125,8 +123,8 @@ private slots:
         TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session = comms()->simulateIncomingCall(address(caller));
         QVERIFY(session);
-        auto* toaster
-            = qobject_cast<QML::CommunicationNotification*>(toasters()->findNotification(session, KCallToaster));
+        auto* toaster = qobject_cast<QML::CommunicationNotification*>(
+            toasters()->findNotification(session, QML::CommunicationNotification::CallNotification));
         QVERIFY(toaster);
         QQuickItem* picture = TestSupport::findItem(rootOf(toaster), QStringLiteral("toasterPhoto"));
         QVERIFY(picture);

@@ -28,12 +28,12 @@ using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
 
-CommunicationSession* call(const QString& person, bool answer = true)
+CommunicationSession* placeCall(const QString& person, bool answer = true)
 {
     comms()->createCall(address(person), false);
     CommunicationSession* session = comms()->sessions().constLast();
@@ -56,7 +56,7 @@ QString idOf(const QString& person)
     return QString();
 }
 
-QPushButton* buttonOf(Dialogs::MessageWindow* box, const QString& text)
+QPushButton* messageButton(Dialogs::MessageWindow* box, const QString& text)
 {
     for (QAbstractButton* button : box->buttonBox()->buttons()) {
         if (button->text() == text)
@@ -140,14 +140,14 @@ private slots:
         QFETCH(bool, contacts);
         QFETCH(bool, invite);
         QFETCH(bool, allowed);
-        QPointer<CommunicationSession> target = call(QStringLiteral("ines.carvalho"));
+        QPointer<CommunicationSession> target = placeCall(QStringLiteral("ines.carvalho"));
         QVERIFY(target);
         QStringList ids;
         for (const QString& part : dragged.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             if (part == QLatin1String("kwame call"))
-                ids << idOf(call(QStringLiteral("kwame.asante")));
+                ids << idOf(placeCall(QStringLiteral("kwame.asante")));
             else if (part == QLatin1String("kwame ringing"))
-                ids << idOf(call(QStringLiteral("kwame.asante"), false));
+                ids << idOf(placeCall(QStringLiteral("kwame.asante"), false));
             else if (part == QLatin1String("ines"))
                 ids << idOf(target);
             else
@@ -186,8 +186,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         QFETCH(QString, answer);
-        QPointer<CommunicationSession> target = call(QStringLiteral("ines.carvalho"));
-        QPointer<CommunicationSession> dragged = call(QStringLiteral("kwame.asante"));
+        QPointer<CommunicationSession> target = placeCall(QStringLiteral("ines.carvalho"));
+        QPointer<CommunicationSession> dragged = placeCall(QStringLiteral("kwame.asante"));
         QVERIFY(target && dragged);
         target->setAllowedToInvite(true);
         QPointer<CallBase> draggedCall = dragged->getCall().data();
@@ -197,8 +197,8 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->windowTitle(), title);
         QCOMPARE(box->text(), text);
-        QCOMPARE(buttonOf(box, QStringLiteral("Transfer")) != nullptr, transferEnabled);
-        QPushButton* button = buttonOf(box, answer);
+        QCOMPARE(messageButton(box, QStringLiteral("Transfer")) != nullptr, transferEnabled);
+        QPushButton* button = messageButton(box, answer);
         QVERIFY(button);
         QString transferredTo;
         QObject listening;
@@ -226,8 +226,8 @@ private slots:
     // others join it.
     void severalCommunicationsOntoOneOfThem()
     {
-        QPointer<CommunicationSession> target = call(QStringLiteral("ines.carvalho"));
-        QPointer<CommunicationSession> other = call(QStringLiteral("kwame.asante"));
+        QPointer<CommunicationSession> target = placeCall(QStringLiteral("ines.carvalho"));
+        QPointer<CommunicationSession> other = placeCall(QStringLiteral("kwame.asante"));
         QVERIFY(target && other);
         QCOMPARE(comms()->simulateIncomingChat(address(QStringLiteral("ines.carvalho")), QStringLiteral("hi")),
             target.data());
@@ -258,7 +258,7 @@ private slots:
     void delayedAdd()
     {
         QFETCH(bool, answered);
-        QPointer<CommunicationSession> target = call(QStringLiteral("ines.carvalho"));
+        QPointer<CommunicationSession> target = placeCall(QStringLiteral("ines.carvalho"));
         QVERIFY(target);
         Utils::DelayedAddParticipant adder(nullptr);
         QSignalSpy added(&adder, &Utils::DelayedAddParticipant::participantsAdded);

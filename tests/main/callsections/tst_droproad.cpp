@@ -33,7 +33,7 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
@@ -101,11 +101,11 @@ private slots:
         QPointer<CommunicationSession> session = comms()->sessions().constLast();
         QVERIFY(comms()->simulatePeerAnswer(session));
         QML::CommunicationsWindow* window = nullptr;
-        QTRY_VERIFY((window = manager()->getCommsWindow(session)));
+        QTRY_VERIFY((window = commsManager()->getCommsWindow(session)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         TestSupport::QmlMessages qml(window->engine());
         QTRY_VERIFY(session->isAllowedToInvite());
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
         QSignalSpy dropped(uiData, &Utils::CommunicationSessionUiData::dropped);
 
         QQuickItem* area = nullptr;
@@ -137,12 +137,12 @@ private slots:
         QPointer<CommunicationSession> session = comms()->sessions().constLast();
         QVERIFY(comms()->simulatePeerAnswer(session));
         QML::CommunicationsWindow* window = nullptr;
-        QTRY_VERIFY((window = manager()->getCommsWindow(session)));
+        QTRY_VERIFY((window = commsManager()->getCommsWindow(session)));
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY(session->isAllowedToInvite());
         session->setAllowedToInvite(false);
         QQuickItem* area = nullptr;
-        QTRY_VERIFY((area = dropAreaOf(window, manager()->getCommsSessionUiData(session))));
+        QTRY_VERIFY((area = dropAreaOf(window, commsManager()->getCommsSessionUiData(session))));
         QQuickItem* feedback = findItem(area, QStringLiteral("contactDropFeedback"));
         QMimeData data;
         data.setData(

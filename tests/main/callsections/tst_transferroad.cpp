@@ -32,7 +32,7 @@ using TestSupport::Demo::comms;
 using TestSupport::Road::openSubmenu;
 using Utils::Menu::MenuItem;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
@@ -40,7 +40,7 @@ namespace {
 CommunicationSession* connectedCall(const QString& person)
 {
     const QPointer<CommunicationSession> session = TestSupport::Road::answeredCall(person);
-    return session && QTest::qWaitFor([session] { return session && manager()->getCommsWindow(session); })
+    return session && QTest::qWaitFor([session] { return session && commsManager()->getCommsWindow(session); })
         ? session.data()
         : nullptr;
 }
@@ -77,12 +77,12 @@ private slots:
         QPointer<CallBase> ownCall = own->getCall().data();
         QPointer<CallBase> otherCall = other->getCall().data();
 
-        QML::CommunicationsWindow* window = manager()->getCommsWindow(own);
+        QML::CommunicationsWindow* window = commsManager()->getCommsWindow(own);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         TestSupport::QmlMessages qml(window->engine());
         auto* handler
-            = qobject_cast<Utils::MenuBarHandler*>(manager()->getCommsSessionUiData(own)->getMenuBarHandler());
+            = qobject_cast<Utils::MenuBarHandler*>(commsManager()->getCommsSessionUiData(own)->getMenuBarHandler());
         QVERIFY(handler);
         MenuItem* communication = handler->getMenuItem(MenuBar::MenuId::ECommunication);
         MenuItem* transferTo = handler->getMenuItem(MenuBar::MenuId::ETransferTo);

@@ -30,7 +30,7 @@ using TestSupport::Demo::comms;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 using Config = Orq::Configuration::ConfigId;
 
 namespace {
@@ -49,10 +49,7 @@ QString render(MenuModel* model)
     return rows.join(QLatin1Char('|'));
 }
 
-Utils::CommunicationSessionUiData* uiData(CommunicationSession* session)
-{
-    return session ? manager()->getCommsSessionUiData(session) : nullptr;
-}
+using TestSupport::Demo::uiData;
 
 MenuModel* submenu(CommunicationSession* session, MenuBar::MenuId::Value id)
 {

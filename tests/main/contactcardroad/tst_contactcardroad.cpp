@@ -57,9 +57,9 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::sessionItem;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -74,7 +74,7 @@ Utils::CommunicationSessionUiData* newestShownSession(int sessionsBefore)
     if (!QTest::qWaitFor([sessionsBefore] { return comms()->sessions().size() > sessionsBefore; }))
         return nullptr;
     CommunicationSession* session = TestSupport::Road::waitForUi(comms()->sessions().constLast());
-    Utils::CommunicationSessionUiData* uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+    Utils::CommunicationSessionUiData* uiData = session ? commsManager()->getCommsSessionUiData(session) : nullptr;
     if (!uiData || !QTest::qWaitFor([uiData] { return uiData->isUiVisible(); }))
         return nullptr;
     return uiData;
@@ -91,7 +91,7 @@ QQuickItem* cardItem(Utils::CommunicationSessionUiData* uiData, const QString& n
     return shown ? found : nullptr;
 }
 
-QString textOf(Utils::CommunicationSessionUiData* uiData, const QString& name)
+QString dataText(Utils::CommunicationSessionUiData* uiData, const QString& name)
 {
     QQuickItem* item = cardItem(uiData, name);
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(TestSupport::clickContextMenuEntry(mainWindow(), view));
         QTRY_COMPARE(uiData->getContactCardData()->getContact(), participant->getContact());
         QCOMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
-        QCOMPARE(textOf(uiData, QStringLiteral("contactCardName")), QStringLiteral("Yuki Tanaka"));
+        QCOMPARE(dataText(uiData, QStringLiteral("contactCardName")), QStringLiteral("Yuki Tanaka"));
         QVERIFY(cardItem(uiData, QStringLiteral("callView")));
 
         QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardCloseButton")));
@@ -320,12 +320,12 @@ private slots:
         Utils::ContactCardData* card = uiData->getContactCardData();
         QCOMPARE(card->getContact(), priya);
         QCOMPARE(int(card->getMode()), int(Modes::ViewMode));
-        QCOMPARE(textOf(uiData, QStringLiteral("contactCardName")), QStringLiteral("Priya Raman"));
+        QCOMPARE(dataText(uiData, QStringLiteral("contactCardName")), QStringLiteral("Priya Raman"));
         QCOMPARE(
-            textOf(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::JidField)), priya->imAddress());
-        QCOMPARE(textOf(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::WorkPhoneField)),
+            dataText(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::JidField)), priya->imAddress());
+        QCOMPARE(dataText(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::WorkPhoneField)),
             priya->phoneNumber());
-        QCOMPARE(textOf(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::TitleField)),
+        QCOMPARE(dataText(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::TitleField)),
             QStringLiteral("Engineering Manager"));
         // Fields without a value are left out.
         QQuickItem* pager = sessionItem(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::PagerField));
@@ -373,7 +373,7 @@ private slots:
         QPointer<CommunicationSession> session = comms()->sessions().constLast();
         Utils::ContactCardData* card = uiData->getContactCardData();
         QCOMPARE(int(card->getMode()), int(Modes::AddMode));
-        QCOMPARE(textOf(uiData, QStringLiteral("contactCardName")), QStringLiteral("New Contact"));
+        QCOMPARE(dataText(uiData, QStringLiteral("contactCardName")), QStringLiteral("New Contact"));
         QQuickItem* add = cardItem(uiData, QStringLiteral("contactCardAddButton"));
         QVERIFY(add && !add->isEnabled());
 
@@ -439,7 +439,7 @@ private slots:
         QCOMPARE(kept->displayName(), QStringLiteral("Renamed Person"));
         QCOMPARE(kept->mobilePhone(), QStringLiteral("+48 600 100 200"));
         QTRY_VERIFY(listedNames().contains(QStringLiteral("Renamed Person")));
-        QCOMPARE(textOf(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::MobilePhoneField)),
+        QCOMPARE(dataText(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::MobilePhoneField)),
             QStringLiteral("+48 600 100 200"));
 
         // Cancel drops what was typed.
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(answerer.seen().first().text,
             QStringLiteral("Are you sure you want to remove Renamed Person from your contact list?"));
         QTRY_VERIFY(!listedNames().contains(QStringLiteral("Renamed Person")));
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(int(card->getMode()), int(Modes::ReadOnlyMode));
         QCOMPARE(card->isOwnContactCard(), own);
         QVERIFY(cardItem(uiData, QStringLiteral("contactCardName")));
-        QVERIFY(textOf(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::JidField)).contains('@'));
+        QVERIFY(dataText(uiData, QStringLiteral("contactCardFieldValue%1").arg(FieldData::JidField)).contains('@'));
         for (const char* name :
             {"contactCardEditButton", "contactCardDeleteButton", "contactCardAddButton", "contactCardSaveButton"}) {
             QQuickItem* button = sessionItem(uiData, QString::fromLatin1(name));
@@ -498,7 +498,7 @@ private slots:
         card->setMode(Modes::EditMode);
         QCOMPARE(int(card->getMode()), int(Modes::ReadOnlyMode));
         QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardCloseButton")));
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -516,7 +516,7 @@ private slots:
         emit uiData->detachTab();
         QML::CommunicationsWindow* own = nullptr;
         const auto detached = [&own, uiData] {
-            for (QML::CommunicationsWindow* candidate : manager()->getCommsWindows())
+            for (QML::CommunicationsWindow* candidate : commsManager()->getCommsWindows())
                 if (candidate->getUiData() == uiData && candidate->isExposed())
                     own = candidate;
             return own != nullptr;
@@ -581,7 +581,7 @@ private slots:
         QVERIFY(pick(cancel));
         QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
         QCOMPARE(priya->title(), QStringLiteral("Engineering Manager"));
-        QCOMPARE(textOf(uiData, titleValue), QStringLiteral("Engineering Manager"));
+        QCOMPARE(dataText(uiData, titleValue), QStringLiteral("Engineering Manager"));
 
         // Save Profile keeps it.
         QVERIFY(edit());
@@ -590,7 +590,7 @@ private slots:
         QVERIFY(pick(save));
         QTRY_COMPARE(int(uiData->getContactCardData()->getMode()), int(Modes::ViewMode));
         QCOMPARE(priya->title(), QStringLiteral("Chief Tester"));
-        QCOMPARE(textOf(uiData, titleValue), QStringLiteral("Chief Tester"));
+        QCOMPARE(dataText(uiData, titleValue), QStringLiteral("Chief Tester"));
 
         // Import puts the directory's data back, once the user agrees.
         QTRY_VERIFY(import->isVisible());
@@ -608,9 +608,9 @@ private slots:
         QVERIFY(overwrite);
         QTest::mouseClick(overwrite, Qt::LeftButton);
         QTRY_COMPARE(priya->title(), QStringLiteral("Engineering Manager"));
-        QTRY_COMPARE(textOf(uiData, titleValue), QStringLiteral("Engineering Manager"));
+        QTRY_COMPARE(dataText(uiData, titleValue), QStringLiteral("Engineering Manager"));
         QVERIFY(clickCardItem(uiData, QStringLiteral("contactCardCloseButton")));
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         // Qt's own menu scroller reports a binding loop when a submenu opens; the card says nothing.
         QStringList said = qml.seen();
         said.erase(

@@ -32,7 +32,7 @@ using Orq::MediaEngine::CallBase;
 using TestSupport::Demo::address;
 using TestSupport::Demo::comms;
 using namespace TestSupport::TabMenu;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -80,7 +80,7 @@ private slots:
         QPointer<CommunicationSession> session
             = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("rafael.moreno"), deskPhone);
         QVERIFY(session);
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
         emit session->activated();
         uiData->answerCall();
@@ -113,7 +113,7 @@ private slots:
         QPointer<CommunicationSession> session
             = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("chloe.dubois"));
         QVERIFY(session);
-        Utils::CommunicationSessionUiData* uiData = manager()->getCommsSessionUiData(session);
+        Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
         QVERIFY(uiData);
         emit session->activated();
         uiData->answerCall();
@@ -157,13 +157,13 @@ private slots:
         QVERIFY(uiData);
         const QString expected = QStringLiteral("Kwame Asante on behalf of Rafael Moreno");
         QQuickItem* title = nullptr;
-        QTRY_VERIFY((title = sessionItem(uiData, QStringLiteral("callTitle"))) && title->isVisible());
+        QTRY_VERIFY((title = sceneItem(uiData, QStringLiteral("callTitle"))) && title->isVisible());
         QTRY_COMPARE(title->property("text").toString(), expected);
         QCOMPARE(uiData->getTitle(), expected);
         saveShot(mainWindow(), QStringLiteral("call-as"));
 
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         mainWindow()->setProperty("executiveCallContact", QVariant::fromValue<QObject*>(nullptr));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

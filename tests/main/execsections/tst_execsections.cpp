@@ -35,7 +35,7 @@ using TestSupport::Demo::comms;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -57,7 +57,7 @@ Utils::MenuBarHandler* mainBar()
 
 MenuModel* transferMenu(CommunicationSession* session)
 {
-    Utils::CommunicationSessionUiData* ui = manager()->getCommsSessionUiData(session);
+    Utils::CommunicationSessionUiData* ui = commsManager()->getCommsSessionUiData(session);
     auto* handler = ui ? qobject_cast<Utils::MenuBarHandler*>(ui->getMenuBarHandler()) : nullptr;
     MenuItem* item = handler ? handler->getMenuItem(MenuBar::MenuId::ETransferTo) : nullptr;
     return item ? item->getMenuModel() : nullptr;
@@ -83,7 +83,7 @@ private slots:
     {
         setExecutives({});
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void callAs_data()

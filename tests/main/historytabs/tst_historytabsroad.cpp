@@ -33,7 +33,7 @@ using Orq::Models::TimelineFilter;
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 QQuickItem* tab(int filterType)
 {
@@ -44,7 +44,7 @@ QQuickItem* tab(int filterType)
 QSet<int> shownTypes()
 {
     QSet<int> types;
-    const QAbstractItemModel* model = window()->proxyTimelineModel();
+    const QAbstractItemModel* model = mainWindow()->proxyTimelineModel();
     for (int row = 0; row < model->rowCount(); ++row)
         types << model->index(row, 0).data(Orq::Models::EntryTypeRole).toInt();
     return types;
@@ -102,16 +102,16 @@ private slots:
     // The call history opens on the calls tab, with both tabs shown and the new entries counted.
     void tabsShown()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QVERIFY(newOfType(TimelineEntry::Call) > 0);
         QVERIFY(newOfType(TimelineEntry::Voicemail) > 0);
-        QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
+        QVERIFY(TestSupport::click(mainWindow(), item(QStringLiteral("leftPaneButton2"))));
         QQuickItem* bar = item(QStringLiteral("historyTabs"));
         QVERIFY(bar);
         QTRY_VERIFY(bar->isVisible());
         QVERIFY(bar->height() > 0);
         QCOMPARE(bar->property("count").toInt(), 2);
-        QCOMPARE(window()->timelineFilterFlag(), int(TimelineFilter::Call));
+        QCOMPARE(mainWindow()->timelineFilterFlag(), int(TimelineFilter::Call));
         QVERIFY(tab(TimelineFilter::Call)->property("active").toBool());
         QVERIFY(!tab(TimelineFilter::VoiceMail)->property("active").toBool());
         QCOMPARE(badgeOf(tab(TimelineFilter::Call)), QString::number(newOfType(TimelineEntry::Call)));
@@ -136,13 +136,13 @@ private slots:
         QFETCH(int, filter);
         QFETCH(int, entryType);
 
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showCallHistory();
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showCallHistory();
         QQuickItem* target = tab(filter);
         QVERIFY(target);
         QTRY_VERIFY(target->isVisible());
-        QVERIFY(TestSupport::click(window(), target));
-        QTRY_COMPARE(window()->timelineFilterFlag(), filter);
+        QVERIFY(TestSupport::click(mainWindow(), target));
+        QTRY_COMPARE(mainWindow()->timelineFilterFlag(), filter);
         QVERIFY(target->property("active").toBool());
         QTRY_VERIFY(shownRows() > 0);
         QCOMPARE(shownTypes(), QSet<int>{entryType});
@@ -152,12 +152,12 @@ private slots:
     // Left and Right move between the tabs once the bar has the focus; the ends hold.
     void keyboard()
     {
-        TestSupport::QmlMessages qml(window()->engine());
-        window()->showCallHistory();
-        QVERIFY(TestSupport::click(window(), tab(TimelineFilter::Call)));
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        mainWindow()->showCallHistory();
+        QVERIFY(TestSupport::click(mainWindow(), tab(TimelineFilter::Call)));
         QQuickItem* bar = item(QStringLiteral("historyTabs"));
         QTRY_VERIFY(bar->hasActiveFocus());
-        QCOMPARE(window()->timelineFilterFlag(), int(TimelineFilter::Call));
+        QCOMPARE(mainWindow()->timelineFilterFlag(), int(TimelineFilter::Call));
 
         const struct
         {
@@ -167,8 +167,8 @@ private slots:
             {Qt::Key_Left, TimelineFilter::Call}, {Qt::Key_Left, TimelineFilter::Call},
             {Qt::Key_End, TimelineFilter::VoiceMail}, {Qt::Key_Home, TimelineFilter::Call}};
         for (const auto& step : steps) {
-            QTest::keyClick(window(), step.key);
-            QCOMPARE(window()->timelineFilterFlag(), step.filter);
+            QTest::keyClick(mainWindow(), step.key);
+            QCOMPARE(mainWindow()->timelineFilterFlag(), step.filter);
             QCOMPARE(shownTypes(),
                 QSet<int>{
                     step.filter == TimelineFilter::Call ? int(TimelineEntry::Call) : int(TimelineEntry::Voicemail)});
@@ -179,9 +179,9 @@ private slots:
     // Leaving the calls list marks its missed calls seen; the badge goes with them.
     void leavingCallsClearsMissed()
     {
-        window()->showCallHistory();
-        QVERIFY(TestSupport::click(window(), tab(TimelineFilter::Call)));
-        QTRY_COMPARE(window()->timelineFilterFlag(), int(TimelineFilter::Call));
+        mainWindow()->showCallHistory();
+        QVERIFY(TestSupport::click(mainWindow(), tab(TimelineFilter::Call)));
+        QTRY_COMPARE(mainWindow()->timelineFilterFlag(), int(TimelineFilter::Call));
         // A call missed while the list is open counts at once.
         const int missed = newOfType(TimelineEntry::Call);
         app()->currentSession()->timelineData()->addEntry(TimelineEntry::Call, TimelineEntry::Missed,
@@ -189,11 +189,11 @@ private slots:
         QCOMPARE(newOfType(TimelineEntry::Call), missed + 1);
         QTRY_COMPARE(badgeOf(tab(TimelineFilter::Call)), QString::number(missed + 1));
         const int voicemails = newOfType(TimelineEntry::Voicemail);
-        QVERIFY(TestSupport::click(window(), tab(TimelineFilter::VoiceMail)));
-        QTRY_COMPARE(window()->timelineFilterFlag(), int(TimelineFilter::VoiceMail));
+        QVERIFY(TestSupport::click(mainWindow(), tab(TimelineFilter::VoiceMail)));
+        QTRY_COMPARE(mainWindow()->timelineFilterFlag(), int(TimelineFilter::VoiceMail));
         QCOMPARE(newOfType(TimelineEntry::Call), 0);
         QCOMPARE(newOfType(TimelineEntry::Voicemail), voicemails);
-        QVERIFY(window()->getTimelineModel()->lastCallLogsVisitedTime().isValid());
+        QVERIFY(mainWindow()->getTimelineModel()->lastCallLogsVisitedTime().isValid());
         QTRY_COMPARE(badgeOf(tab(TimelineFilter::Call)), QString());
     }
 

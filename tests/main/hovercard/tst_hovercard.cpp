@@ -56,10 +56,10 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Road::item;
 using TestSupport::Road::mainWindow;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
 using TestSupport::Hover::cardItem;
@@ -156,7 +156,7 @@ private slots:
         for (ContactMouseOver* card : shownCards())
             card->hideMouseOver();
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         // Without tabs the window narrows again, and its rows with it.
         QTRY_VERIFY(mainWindow()->width() <= QML::MainWindow::KMaxWidthWithoutTabs);
         mainWindow()->requestActivate();

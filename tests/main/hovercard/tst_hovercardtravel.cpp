@@ -83,7 +83,7 @@ void travel(const QPoint& from, const QPoint& to, QPointer<QWindow>& under,
     }
 }
 
-QTimer* reachTimer(ContactMouseOver* card)
+QTimer* reachTimerOf(ContactMouseOver* card)
 {
     for (QTimer* timer : card->findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (timer->isSingleShot() && timer->interval() == ContactMouseOver::KReachDelayMs)
@@ -163,7 +163,7 @@ private slots:
             = card->mapToGlobal(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY2(mainWindow()->geometry().contains(target), "the button lies over the main window");
 
-        QTimer* reach = reachTimer(card);
+        QTimer* reach = reachTimerOf(card);
         QVERIFY(reach);
         QSignalSpy waitedOut(reach, &QTimer::timeout);
         const QPoint start = mainWindow()->mapToGlobal(restPoint(delegate));
@@ -217,7 +217,7 @@ private slots:
         list->setProperty("hoverCardDelay", 3600 * 1000);
         const auto restoreDelay = qScopeGuard([list, restDelay] { list->setProperty("hoverCardDelay", restDelay); });
 
-        QTimer* reach = reachTimer(card);
+        QTimer* reach = reachTimerOf(card);
         QVERIFY(reach);
         QSignalSpy waitedOut(reach, &QTimer::timeout);
         const QPoint start = mainWindow()->mapToGlobal(restPoint(delegate));

@@ -29,7 +29,7 @@ namespace {
 
 constexpr auto KDialled = "5550102";
 
-QStringList calledAddresses()
+QStringList dialledAddresses()
 {
     QStringList addresses;
     for (Orq::Controllers::CommunicationSession* session : comms()->sessions()) {
@@ -46,7 +46,7 @@ bool phoneLineUp()
     return sip && sip->getState() == Orq::Sessions::SubSession::Connected;
 }
 
-void clickCentre(QQuickItem* item)
+void clickMiddle(QQuickItem* item)
 {
     QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
         item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
@@ -67,7 +67,7 @@ class TestOfflineDialRoad : public QObject
     {
         QQuickItem* field = item(QStringLiteral("searchField"));
         QVERIFY(field);
-        clickCentre(field);
+        clickMiddle(field);
         auto* input = field->property("textInput").value<QQuickItem*>();
         QVERIFY(input);
         QTRY_VERIFY(input->hasActiveFocus());
@@ -83,7 +83,7 @@ class TestOfflineDialRoad : public QObject
         if (how == Dial::ReturnKey)
             QTest::keyClick(mainWindow(), Qt::Key_Return);
         else
-            clickCentre(offer);
+            clickMiddle(offer);
     }
 
 private slots:
@@ -104,7 +104,7 @@ private slots:
         mainWindow()->clearSearchField();
         QTRY_VERIFY(mainWindow()->searchText().isEmpty());
         comms()->endAllSessions();
-        QTRY_VERIFY(calledAddresses().isEmpty());
+        QTRY_VERIFY(dialledAddresses().isEmpty());
     }
 
     void offlineDialSaysWhyAndCallsOnceBack_data()
@@ -129,7 +129,7 @@ private slots:
         QTRY_VERIFY(notice->isVisible());
         QVERIFY(notice->height() > 0);
         QVERIFY(notice->property("text").toString().contains(QStringLiteral("offline")));
-        QVERIFY2(calledAddresses().isEmpty(), qPrintable(calledAddresses().join(", ")));
+        QVERIFY2(dialledAddresses().isEmpty(), qPrintable(dialledAddresses().join(", ")));
         QCOMPARE(mainWindow()->searchText(), QString::fromLatin1(KDialled));
 
         // Editing the number takes the explanation away: it was about the text that was there.
@@ -140,7 +140,7 @@ private slots:
         app()->client()->service()->restoreConnection();
         QTRY_VERIFY(phoneLineUp());
         dial(how);
-        QTRY_COMPARE(calledAddresses(), QStringList{QString::fromLatin1(KDialled)});
+        QTRY_COMPARE(dialledAddresses(), QStringList{QString::fromLatin1(KDialled)});
         QVERIFY(!notice->isVisible());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
@@ -152,7 +152,7 @@ private slots:
         QTRY_VERIFY(!phoneLineUp());
         comms()->createCall(QString::fromLatin1(KDialled), false);
         QCoreApplication::processEvents();
-        QVERIFY(calledAddresses().isEmpty());
+        QVERIFY(dialledAddresses().isEmpty());
         QTRY_VERIFY(item(QStringLiteral("dialNotice"))->isVisible());
     }
 };

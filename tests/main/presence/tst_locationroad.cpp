@@ -34,7 +34,7 @@ namespace {
 using Info = Orq::Utils::Location::Info;
 using TestSupport::Demo::app;
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 Orq::Services::Xmpp::XmppPresenceController* presenceServer()
 {
@@ -46,7 +46,7 @@ Info ownLocation()
     return presenceServer()->getOwnPresence()->getLocationInfo();
 }
 
-Dialogs::LocationPublish* dialog()
+Dialogs::LocationPublish* locationDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* found = qobject_cast<Dialogs::LocationPublish*>(widget))
@@ -55,9 +55,9 @@ Dialogs::LocationPublish* dialog()
     return nullptr;
 }
 
-template <typename T> T* part(const char* name)
+template <typename T> T* dialogPart(const char* name)
 {
-    Dialogs::LocationPublish* shown = dialog();
+    Dialogs::LocationPublish* shown = locationDialog();
     return shown ? shown->findChild<T*>(QLatin1String(name)) : nullptr;
 }
 
@@ -86,39 +86,39 @@ void TestLocationRoad::networkLocationIsPublishedAtSignIn()
     QTRY_VERIFY(!presenceServer()->publishedLocations().isEmpty());
     QCOMPARE(presenceServer()->publishedLocations().last().city, network.city);
     QCOMPARE(ownLocation().timeZone, network.timeZone);
-    QVERIFY(!dialog() || !dialog()->isVisible());
+    QVERIFY(!locationDialog() || !locationDialog()->isVisible());
 }
 
 void TestLocationRoad::ownPlaceIsPublishedFromTheDialogAndEchoed()
 {
-    TestSupport::QmlMessages qml(window()->engine());
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     QSignalSpy echoed(presenceServer(), &Orq::Controllers::IPresenceController::ownLocationReceived);
-    QVERIFY(TestSupport::click(window(), item(QStringLiteral("locationButton"))));
-    QTRY_VERIFY(dialog() && dialog()->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(dialog()));
+    QVERIFY(TestSupport::click(mainWindow(), item(QStringLiteral("locationButton"))));
+    QTRY_VERIFY(locationDialog() && locationDialog()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(locationDialog()));
 
-    auto* region = part<QLineEdit>("regionEdit");
+    auto* region = dialogPart<QLineEdit>("regionEdit");
     QTest::mouseClick(region, Qt::LeftButton);
     QTest::keyClicks(region, QStringLiteral("Harbour <b>office</b>"));
-    auto* zones = part<QComboBox>("timeComboBox");
+    auto* zones = dialogPart<QComboBox>("timeComboBox");
     zones->setFocus();
     QTRY_VERIFY(zones->hasFocus());
     QTest::keyClick(zones, Qt::Key_End);
     QCOMPARE(zones->currentText(), QStringLiteral("(UTC+13:00) Nuku'alofa"));
-    auto* daylight = part<QCheckBox>("dstCheckBox");
+    auto* daylight = dialogPart<QCheckBox>("dstCheckBox");
     QVERIFY(daylight->isEnabled());
     QTest::mouseClick(daylight, Qt::LeftButton, Qt::NoModifier, QPoint(8, daylight->height() / 2));
     QVERIFY(daylight->isChecked());
-    QVERIFY2(part<QLabel>("locationToPublish")->text().contains(QStringLiteral("Harbour <b>office</b>")),
-        qPrintable(part<QLabel>("locationToPublish")->text()));
+    QVERIFY2(dialogPart<QLabel>("locationToPublish")->text().contains(QStringLiteral("Harbour <b>office</b>")),
+        qPrintable(dialogPart<QLabel>("locationToPublish")->text()));
     const QString shot = qEnvironmentVariable("LOCATION_DIALOG_SHOT");
     if (!shot.isEmpty())
-        QVERIFY(dialog()->grab().save(shot));
+        QVERIFY(locationDialog()->grab().save(shot));
 
     const int before = presenceServer()->publishedLocations().size();
-    QTest::mouseClick(part<QPushButton>("setLocationButton"), Qt::LeftButton);
+    QTest::mouseClick(dialogPart<QPushButton>("setLocationButton"), Qt::LeftButton);
 
-    QTRY_VERIFY(!dialog()->isVisible());
+    QTRY_VERIFY(!locationDialog()->isVisible());
     QCOMPARE(presenceServer()->publishedLocations().size(), before + 1);
     const Info sent = presenceServer()->publishedLocations().last();
     QCOMPARE(sent.manualLocation, QStringLiteral("Harbour <b>office</b>"));
@@ -144,15 +144,15 @@ void TestLocationRoad::aNewAddressAsksAgain()
     service->setNetworkLocation(moved);
 
     // The user published before: the new place is a question, not a publication.
-    QTRY_VERIFY(dialog()->isVisible());
+    QTRY_VERIFY(locationDialog()->isVisible());
     QCOMPARE(presenceServer()->publishedLocations().size(), before);
-    QVERIFY2(part<QRadioButton>("autoLocation")->text().contains(QStringLiteral("Austin, TX")),
-        qPrintable(part<QRadioButton>("autoLocation")->text()));
-    QCOMPARE(part<QLineEdit>("regionEdit")->text(), QStringLiteral("Harbour <b>office</b>"));
+    QVERIFY2(dialogPart<QRadioButton>("autoLocation")->text().contains(QStringLiteral("Austin, TX")),
+        qPrintable(dialogPart<QRadioButton>("autoLocation")->text()));
+    QCOMPARE(dialogPart<QLineEdit>("regionEdit")->text(), QStringLiteral("Harbour <b>office</b>"));
 
-    QTest::mouseClick(part<QRadioButton>("autoLocation"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
-    QTest::mouseClick(part<QPushButton>("setLocationButton"), Qt::LeftButton);
-    QTRY_VERIFY(!dialog()->isVisible());
+    QTest::mouseClick(dialogPart<QRadioButton>("autoLocation"), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    QTest::mouseClick(dialogPart<QPushButton>("setLocationButton"), Qt::LeftButton);
+    QTRY_VERIFY(!locationDialog()->isVisible());
     QCOMPARE(presenceServer()->publishedLocations().size(), before + 1);
     QCOMPARE(presenceServer()->publishedLocations().last().city, QStringLiteral("Austin"));
     QCOMPARE(ownLocation().timeZone, QStringLiteral("-06:00"));

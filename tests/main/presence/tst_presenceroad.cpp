@@ -19,7 +19,7 @@ namespace {
 
 using TestSupport::Demo::app;
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 Orq::Presence::PresenceData* ownPresence()
 {
@@ -28,7 +28,7 @@ Orq::Presence::PresenceData* ownPresence()
 
 bool openChooser()
 {
-    if (!TestSupport::click(window(), item(QStringLiteral("presenceSelector"))))
+    if (!TestSupport::click(mainWindow(), item(QStringLiteral("presenceSelector"))))
         return false;
     QQuickItem* panel = item(QStringLiteral("presenceChooser"));
     return panel && QTest::qWaitFor([panel] { return panel->isVisible(); });
@@ -37,7 +37,7 @@ bool openChooser()
 void type(const QString& text)
 {
     for (const QChar c : text)
-        QTest::keyClick(window(), c.toLatin1());
+        QTest::keyClick(mainWindow(), c.toLatin1());
 }
 
 QString headerText()
@@ -65,13 +65,13 @@ private slots:
 
 void TestPresenceRoad::typedStatusMessageReachesTheService()
 {
-    TestSupport::QmlMessages qml(window()->engine());
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     QVERIFY(openChooser());
     QQuickItem* field = item(QStringLiteral("statusMessageField"));
-    QVERIFY(TestSupport::click(window(), field));
+    QVERIFY(TestSupport::click(mainWindow(), field));
     QTRY_VERIFY(field->hasActiveFocus());
     type(QStringLiteral("Out to <i>lunch</i>"));
-    QTest::keyClick(window(), Qt::Key_Return);
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
 
     QTRY_COMPARE(ownPresence()->statusText(), QStringLiteral("Out to <i>lunch</i>"));
     QVERIFY(!item(QStringLiteral("presenceChooser"))->isVisible());
@@ -79,9 +79,9 @@ void TestPresenceRoad::typedStatusMessageReachesTheService()
 
     // Escape leaves the message as it was.
     QVERIFY(openChooser());
-    QVERIFY(TestSupport::click(window(), field));
+    QVERIFY(TestSupport::click(mainWindow(), field));
     type(QStringLiteral(" and more"));
-    QTest::keyClick(window(), Qt::Key_Escape);
+    QTest::keyClick(mainWindow(), Qt::Key_Escape);
     QTRY_VERIFY(!item(QStringLiteral("presenceChooser"))->isVisible());
     QCOMPARE(ownPresence()->statusText(), QStringLiteral("Out to <i>lunch</i>"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -89,9 +89,9 @@ void TestPresenceRoad::typedStatusMessageReachesTheService()
 
 void TestPresenceRoad::chosenStateReachesTheService()
 {
-    TestSupport::QmlMessages qml(window()->engine());
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     QVERIFY(openChooser());
-    QVERIFY(TestSupport::click(window(), item(QStringLiteral("presenceChoice19"))));
+    QVERIFY(TestSupport::click(mainWindow(), item(QStringLiteral("presenceChoice19"))));
     QTRY_COMPARE(ownPresence()->state(), 19);
     QVERIFY(ownPresence()->isManual());
     QTRY_VERIFY2(headerText().startsWith(QStringLiteral("Busy")), qPrintable(headerText()));

@@ -69,7 +69,7 @@ QStringList topFirst(QList<QPair<qreal, QString>> rows)
 
 // What the shown rows of that person say of the presence, top row first: the dot's state and the
 // status line.
-QStringList shownRows(const QString& name)
+QStringList shownRowsOf(const QString& name)
 {
     QList<QQuickItem*> avatars;
     TestSupport::collect(root(), QStringLiteral("contactAvatar"), avatars);
@@ -179,7 +179,7 @@ private slots:
 
         const QString name = QStringLiteral("Bob Tennant");
         const QString available = QStringLiteral("%1 Available").arg(int(Orq::Models::PresenceAvailable));
-        QTRY_COMPARE_WITH_TIMEOUT(shownRows(name), (QStringList{available, available}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownRowsOf(name), (QStringList{available, available}), 5000);
         // The upper row is the list's, the lower one the directory's.
         QCOMPARE(shownHeaders().mid(0, 2), (QStringList{QStringLiteral("My Contacts"), QStringLiteral("Directory")}));
 
@@ -194,7 +194,7 @@ private slots:
         for (const auto& change : changes) {
             contacts->setPresence(bob->getId(), change.state, change.text);
             const QString row = QString::number(change.state) + QLatin1Char(' ') + change.shown;
-            QTRY_COMPARE(shownRows(name), (QStringList{row, row}));
+            QTRY_COMPARE(shownRowsOf(name), (QStringList{row, row}));
         }
 
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));

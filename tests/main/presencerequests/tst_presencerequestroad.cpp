@@ -44,12 +44,12 @@ Orq::Contacts::Contacts* contacts()
     return app()->currentSession()->contactsManager().data();
 }
 
-QQuickItem* item(QQuickItem* parent, const char* name)
+QQuickItem* childNamed(QQuickItem* parent, const char* name)
 {
     return findItem(parent, QString::fromLatin1(name));
 }
 
-QQuickItem* root()
+QQuickItem* sceneRoot()
 {
     return qobject_cast<QQuickItem*>(dialog()->rootObject());
 }
@@ -57,7 +57,7 @@ QQuickItem* root()
 // The row's delegate, once the list has made it.
 QQuickItem* requestRow(int row)
 {
-    QQuickItem* list = item(root(), "presenceRequestList");
+    QQuickItem* list = childNamed(sceneRoot(), "presenceRequestList");
     QQuickItem* found = nullptr;
     const bool made = QTest::qWaitFor([list, row, &found] {
         if (list)
@@ -69,9 +69,9 @@ QQuickItem* requestRow(int row)
 
 // A click in the middle of a row's button, as the mouse gives it. The list keeps the delegates of
 // answered rows until their deferred deletion, so TestSupport::click's walk may meet one of those.
-bool clickButton(QQuickItem* row, const char* name)
+bool clickNamedButton(QQuickItem* row, const char* name)
 {
-    QQuickItem* button = item(row, name);
+    QQuickItem* button = childNamed(row, name);
     if (!button || !button->isVisible())
         return false;
     const QPointF centre(button->width() / 2, button->height() / 2);
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(dialog());
         QVERIFY(!dialog()->isVisible());
         QCOMPARE(dialog()->title(), QStringLiteral("Availability Request"));
-        QVERIFY(root());
+        QVERIFY(sceneRoot());
     }
 
     void cleanup()
@@ -152,7 +152,7 @@ private slots:
                 person(QStringLiteral("Asker %1").arg(i), QStringLiteral("asker%1@partners.example").arg(i)));
         QTRY_VERIFY(dialog()->isVisible());
         QCOMPARE(dialog()->height(), height);
-        QTRY_COMPARE(item(root(), "presenceRequestHeader")->property("text").toString(), header);
+        QTRY_COMPARE(childNamed(sceneRoot(), "presenceRequestHeader")->property("text").toString(), header);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
@@ -170,9 +170,9 @@ private slots:
         dialog()->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(dialog()));
         // A list hidden since its last rows went lays out the new ones when it shows again.
-        QTRY_COMPARE(
-            item(requestRow(0), "presenceRequestName")->property("text").toString(), QStringLiteral("Jun Okafor"));
-        QQuickItem* accept = item(requestRow(0), "acceptButton");
+        QTRY_COMPARE(childNamed(requestRow(0), "presenceRequestName")->property("text").toString(),
+            QStringLiteral("Jun Okafor"));
+        QQuickItem* accept = childNamed(requestRow(0), "acceptButton");
         QVERIFY(accept);
         accept->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog(), Qt::Key_Return);
@@ -201,9 +201,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(dialog()));
         QCOMPARE(dialog()->height(), 136);
 
-        QTRY_COMPARE(
-            item(requestRow(1), "presenceRequestName")->property("text").toString(), QStringLiteral("Ines Vidal"));
-        QQuickItem* decline = item(requestRow(1), "declineButton");
+        QTRY_COMPARE(childNamed(requestRow(1), "presenceRequestName")->property("text").toString(),
+            QStringLiteral("Ines Vidal"));
+        QQuickItem* decline = childNamed(requestRow(1), "declineButton");
         QVERIFY(decline);
         decline->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog(), Qt::Key_Space);
@@ -214,7 +214,8 @@ private slots:
         QVERIFY(!contacts()->getContactByJid(QStringLiteral("ines@partners.example")));
         QTRY_COMPARE(dialog()->height(), 86);
         QVERIFY(dialog()->isVisible());
-        QCOMPARE(item(requestRow(0), "presenceRequestName")->property("text").toString(), QStringLiteral("Ola Berg"));
+        QCOMPARE(
+            childNamed(requestRow(0), "presenceRequestName")->property("text").toString(), QStringLiteral("Ola Berg"));
     }
 
     // More requests than the screen holds: the window stops at the screen and the list scrolls.
@@ -229,15 +230,15 @@ private slots:
         QVERIFY2(40 * 50 + 36 > available, "the screen must be shorter than the rows");
         QCOMPARE(dialog()->height(), available);
 
-        QQuickItem* list = item(root(), "presenceRequestList");
+        QQuickItem* list = childNamed(sceneRoot(), "presenceRequestList");
         QTRY_VERIFY(list->property("contentHeight").toReal() > list->height());
-        QQuickItem* bar = item(root(), "presenceRequestScrollBar");
+        QQuickItem* bar = childNamed(sceneRoot(), "presenceRequestScrollBar");
         QVERIFY(bar);
         QTRY_VERIFY(bar->isVisible() && bar->property("overflows").toBool());
         // The last request can be reached and answered with the mouse.
         QMetaObject::invokeMethod(list, "positionViewAtEnd");
         QTRY_VERIFY(requestRow(39));
-        QVERIFY(clickButton(requestRow(39), "acceptButton"));
+        QVERIFY(clickNamedButton(requestRow(39), "acceptButton"));
         QTRY_VERIFY(contacts()->getContactByJid(QStringLiteral("many39@partners.example")));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

@@ -37,7 +37,7 @@ namespace Key = Orq::Contacts::Properties;
 
 namespace {
 
-SearchController::Entry person(const QString& first, const QString& last, const QString& phone = QString())
+SearchController::Entry searchPerson(const QString& first, const QString& last, const QString& phone = QString())
 {
     SearchController::Entry entry;
     entry.firstName = first;
@@ -52,7 +52,7 @@ QVector<SearchController::Entry> people(int count, const QString& first = QStrin
 {
     QVector<SearchController::Entry> made;
     for (int n = 0; n < count; ++n)
-        made.append(person(
+        made.append(searchPerson(
             first, QStringLiteral("Person%1").arg(n), QStringLiteral("+1 555 9%1").arg(n, 4, 10, QLatin1Char('0'))));
     return made;
 }
@@ -512,7 +512,8 @@ private slots:
         entry.firstName = name.section(QLatin1Char(' '), 0, 0);
         entry.lastName = name.section(QLatin1Char(' '), 1);
         entry.phone = phone;
-        f.controller.setEntries(Vek, {entry, person(QStringLiteral("Other"), QStringLiteral("Person"), "+1 555 0000")});
+        f.controller.setEntries(
+            Vek, {entry, searchPerson(QStringLiteral("Other"), QStringLiteral("Person"), "+1 555 0000")});
         QScopedPointer<Search> search(f.make(Vek));
         search->showGroup();
         search->startSearch(text);

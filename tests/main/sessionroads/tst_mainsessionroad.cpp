@@ -101,7 +101,7 @@ bool focusEmptySearch()
 }
 
 // The visible rows of that name.
-QList<QQuickItem*> shownRows(const QString& name)
+QList<QQuickItem*> shownRowItems(const QString& name)
 {
     QList<QQuickItem*> rows;
     collect(mainWindow()->contentItem(), name, rows);
@@ -358,7 +358,7 @@ private slots:
         QTest::keyClick(mainWindow(), Qt::Key_Q);
         QCOMPARE(filter->rowCount(), withQ);
         QList<QQuickItem*> shown;
-        QTRY_VERIFY((shown = shownRows(QStringLiteral("roomRow"))).size() == withQ);
+        QTRY_VERIFY((shown = shownRowItems(QStringLiteral("roomRow"))).size() == withQ);
         QStringList names;
         for (QQuickItem* row : qAsConst(shown))
             names << row->property("roomName").toString();
@@ -427,7 +427,7 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         QList<QQuickItem*> rows;
-        QTRY_VERIFY((rows = shownRows(QStringLiteral("contactDragArea"))).size() >= 2);
+        QTRY_VERIFY((rows = shownRowItems(QStringLiteral("contactDragArea"))).size() >= 2);
         QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, middleOf(rows.at(0)));
         QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::ControlModifier, middleOf(rows.at(1)));
         auto* selection = qobject_cast<Utils::SelectionHandlerBase*>(

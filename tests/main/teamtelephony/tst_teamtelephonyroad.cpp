@@ -59,7 +59,7 @@ namespace Keys = Utils::TeamTelephonySettings;
 
 namespace {
 
-const QString KTeamRinger = QStringLiteral(":/sounds/digital2.wav");
+const QString KRingerFile = QStringLiteral(":/sounds/digital2.wav");
 // Five of bob's contacts, and two colleagues he keeps no contact of.
 const int KLineCount = 7;
 const QString KCarlasLine = QStringLiteral("+15550140");
@@ -81,7 +81,7 @@ IContact* line(const QString& person)
     return lines()->findLine(address(person));
 }
 
-QList<QQuickItem*> rows()
+QList<QQuickItem*> lineRows()
 {
     QList<QQuickItem*> found;
     if (QML::BlfWindow* window = blfWindow())
@@ -91,7 +91,7 @@ QList<QQuickItem*> rows()
 
 QQuickItem* rowOf(const QString& name)
 {
-    for (QQuickItem* row : rows()) {
+    for (QQuickItem* row : lineRows()) {
         if (row->property("name").toString() == name)
             return row;
     }
@@ -107,7 +107,7 @@ QString textIn(QQuickItem* row, const QString& name)
 // The rows' names from the top down.
 QStringList shownNames()
 {
-    QList<QQuickItem*> shown = rows();
+    QList<QQuickItem*> shown = lineRows();
     std::sort(shown.begin(), shown.end(), [](QQuickItem* a, QQuickItem* b) { return a->y() < b->y(); });
     QStringList names;
     for (QQuickItem* row : qAsConst(shown))
@@ -160,7 +160,7 @@ QStringList drawnTexts(QObject* menu)
 
 QQuickItem* rowOfLine(const IContact* contact)
 {
-    for (QQuickItem* row : rows()) {
+    for (QQuickItem* row : lineRows()) {
         if (row->property("line").value<QObject*>() == contact)
             return row;
     }
@@ -240,7 +240,7 @@ void TestTeamTelephonyRoad::initTestCase()
     QVERIFY(TestSupport::Demo::signIn(QStringLiteral("bob")));
     QVERIFY(QTest::qWaitFor([] { return blfWindow() && blfWindow()->isVisible(); }));
     QVERIFY(QTest::qWaitForWindowExposed(blfWindow()));
-    QVERIFY(QTest::qWaitFor([] { return rows().size() == KLineCount; }));
+    QVERIFY(QTest::qWaitFor([] { return lineRows().size() == KLineCount; }));
     m_SignInWarnings = qml.seen();
 }
 
@@ -518,7 +518,7 @@ void TestTeamTelephonyRoad::aRingingLineRingsAndShowsItsCaller()
         line(QStringLiteral("priya.raman")), IContact::BlfIncomingCall, address(QStringLiteral("hannah.lindqvist"))));
 
     QVERIFY(QTest::qWaitFor([&played] { return !played.isEmpty(); }));
-    QCOMPARE(played.first().at(0).toString(), KTeamRinger);
+    QCOMPARE(played.first().at(0).toString(), KRingerFile);
     QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
     QVERIFY(row);
     QTRY_COMPARE(textIn(row, QStringLiteral("blfCaller")), QStringLiteral("Hannah Lindqvist is calling"));
@@ -533,7 +533,7 @@ void TestTeamTelephonyRoad::aLineStaysQuietWhileTheUsersOwnCallRings()
     QSignalSpy played(sounds(), &SoundHandler::played);
     QVERIFY(comms()->simulateIncomingCall(address(QStringLiteral("rafael.moreno"))));
     QVERIFY(QTest::qWaitFor([&played] { return !played.isEmpty(); }));
-    QVERIFY(played.first().at(0).toString() != KTeamRinger);
+    QVERIFY(played.first().at(0).toString() != KRingerFile);
     played.clear();
 
     QVERIFY(lines()->setLineState(
@@ -541,13 +541,13 @@ void TestTeamTelephonyRoad::aLineStaysQuietWhileTheUsersOwnCallRings()
     QTRY_COMPARE(textIn(rowOf(QStringLiteral("Priya Raman")), QStringLiteral("blfCaller")),
         QStringLiteral("Hannah Lindqvist is calling"));
     for (const QList<QVariant>& play : qAsConst(played))
-        QVERIFY(play.at(0).toString() != KTeamRinger);
+        QVERIFY(play.at(0).toString() != KRingerFile);
 
     // Once the user's own call stops ringing, the line that still rings is heard.
     comms()->endAllSessions();
     QVERIFY(QTest::qWaitFor([&played] {
         return std::any_of(played.cbegin(), played.cend(),
-            [](const QList<QVariant>& play) { return play.at(0).toString() == KTeamRinger; });
+            [](const QList<QVariant>& play) { return play.at(0).toString() == KRingerFile; });
     }));
 }
 
@@ -592,7 +592,7 @@ void TestTeamTelephonyRoad::theRingStopsWhenTheLineStopsRinging()
     QVERIFY(lines()->setLineState(priya, IContact::BlfBusyInCall));
     QVERIFY(QTest::qWaitFor([&stopped] {
         return std::any_of(stopped.cbegin(), stopped.cend(),
-            [](const QList<QVariant>& stop) { return stop.at(0).toString() == KTeamRinger; });
+            [](const QList<QVariant>& stop) { return stop.at(0).toString() == KRingerFile; });
     }));
     QQuickItem* row = rowOf(QStringLiteral("Priya Raman"));
     QTRY_VERIFY(!findItem(row, QStringLiteral("blfRingingWash"))->isVisible());

@@ -35,7 +35,7 @@ QString storedPin(const QString& key)
     return store ? store->getSecret(session()->userName(), key) : QStringLiteral("<no store>");
 }
 
-QString textOf(QQuickItem* item)
+QString fieldText(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
 }
@@ -112,7 +112,7 @@ private slots:
             QTRY_COMPARE(storedPin(key), typed);
             QTRY_VERIFY(!control(QStringLiteral("settingsErrorText"), id));
         } else {
-            QTRY_COMPARE(textOf(control(QStringLiteral("settingsErrorText"), id)),
+            QTRY_COMPARE(fieldText(control(QStringLiteral("settingsErrorText"), id)),
                 QStringLiteral("A PIN has at least 4 digits."));
             QQuickItem* reason = control(QStringLiteral("settingsErrorText"), id);
             QVERIFY(reason->isVisible());
@@ -122,13 +122,13 @@ private slots:
             QVERIFY(reasonArea.top() - fieldArea.bottom() < fieldArea.height());
             QCOMPARE(storedPin(key), before);
         }
-        QCOMPARE(textOf(control(QStringLiteral("settingsInputField"), id)), typed);
+        QCOMPARE(fieldText(control(QStringLiteral("settingsInputField"), id)), typed);
 
         // The caption stays in sight above the field, whatever it holds.
         QQuickItem* label = control(QStringLiteral("settingsInputLabel"), id);
         QVERIFY(label);
         QVERIFY(label->isVisible());
-        QCOMPARE(textOf(label), caption);
+        QCOMPARE(fieldText(label), caption);
         QVERIFY(sceneArea(label).bottom() <= sceneArea(field).top());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

@@ -38,7 +38,7 @@ using Orq::Controllers::CommunicationSession;
 using Orq::Models::TimelineFilter;
 using TestSupport::findItem;
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 // The texts the history's rows show under the given object name.
 QStringList shownTexts(const QString& name)
@@ -70,7 +70,7 @@ QString newestEntryName()
 QStringList listedMoments()
 {
     QStringList moments;
-    const QAbstractItemModel* model = window()->proxyTimelineModel();
+    const QAbstractItemModel* model = mainWindow()->proxyTimelineModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         moments << Utils::StringHelper::dateTimeText(
             model->index(row, 0).data(Orq::Models::TimeRole).toDateTime(), QDate::currentDate());
@@ -80,12 +80,13 @@ QStringList listedMoments()
 
 bool showHistory(int filter)
 {
-    window()->showCallHistory();
+    mainWindow()->showCallHistory();
     QQuickItem* tab = item(QStringLiteral("historyTab%1").arg(filter));
-    if (!TestSupport::click(window(), tab))
+    if (!TestSupport::click(mainWindow(), tab))
         return false;
     return QTest::qWaitFor([&] {
-        return window()->timelineFilterFlag() == filter && !shownTexts(QStringLiteral("historyEntryTime")).isEmpty();
+        return mainWindow()->timelineFilterFlag() == filter
+            && !shownTexts(QStringLiteral("historyEntryTime")).isEmpty();
     });
 }
 
@@ -94,7 +95,7 @@ QQuickItem* rootOf(QQuickWindow* window)
     return window ? window->contentItem() : nullptr;
 }
 
-QString textOf(QQuickWindow* window, const QString& name)
+QString windowTextOf(QQuickWindow* window, const QString& name)
 {
     QQuickItem* text = findItem(rootOf(window), name);
     return text ? text->property("text").toString() : QString();
@@ -104,20 +105,20 @@ QString textOf(QQuickWindow* window, const QString& name)
 // is too narrow for the header, through the bar's overflow button; null when it did not open.
 QObject* openTopMenu(Utils::Menu::MenuItem* top)
 {
-    QQuickItem* bar = TestSupport::menuBarOf(window());
+    QQuickItem* bar = TestSupport::menuBarOf(mainWindow());
     auto* model = bar ? qobject_cast<Utils::Menu::MenuModel*>(bar->property("menuModel").value<QObject*>()) : nullptr;
     const int row = model ? model->indexOf(top) : -1;
     QQuickItem* header = row >= 0 ? findItem(bar, QStringLiteral("menuBarHeader%1").arg(row)) : nullptr;
     if (!header)
         return nullptr;
     if (header->isVisible())
-        return TestSupport::openBarMenu(window(), top);
+        return TestSupport::openBarMenu(mainWindow(), top);
     QQuickItem* overflow = findItem(bar, QStringLiteral("menuBarOverflow"));
-    if (!overflow || !TestSupport::waitUntilReachable(window(), overflow, [overflow] {
+    if (!overflow || !TestSupport::waitUntilReachable(mainWindow(), overflow, [overflow] {
             return QPointF(overflow->width() / 2, overflow->height() / 2);
         }))
         return nullptr;
-    TestSupport::clickNow(window(), overflow);
+    TestSupport::clickNow(mainWindow(), overflow);
     QObject* overflowMenu = overflow->findChild<QObject*>(QStringLiteral("menuBarOverflowMenu"));
     if (!overflowMenu || !QTest::qWaitFor([overflowMenu] { return overflowMenu->property("__popupVisible").toBool(); }))
         return nullptr;
@@ -149,8 +150,8 @@ private slots:
     {
         QFETCH(int, filter);
 
-        TestSupport::QmlMessages qml(window()->engine());
-        QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(TestSupport::click(mainWindow(), item(QStringLiteral("leftPaneButton2"))));
         QVERIFY(showHistory(filter));
         const QStringList listed = listedMoments();
         QVERIFY(!listed.isEmpty());
@@ -195,23 +196,23 @@ private slots:
         QFETCH(QString, caller);
         const QString written = QStringLiteral("+1 555 0177");
 
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session = TestSupport::Demo::comms()->simulateIncomingCall(caller);
         QVERIFY(session);
         QML::CommunicationNotification* toaster
             = TestSupport::Road::shownToaster(session, QML::CommunicationNotification::CallNotification);
         QVERIFY(toaster);
-        QTRY_COMPARE(textOf(toaster, QStringLiteral("toasterHeader")), written);
-        QVERIFY2(!textOf(toaster, QStringLiteral("toasterDetail")).contains(caller),
-            qPrintable(textOf(toaster, QStringLiteral("toasterDetail"))));
+        QTRY_COMPARE(windowTextOf(toaster, QStringLiteral("toasterHeader")), written);
+        QVERIFY2(!windowTextOf(toaster, QStringLiteral("toasterDetail")).contains(caller),
+            qPrintable(windowTextOf(toaster, QStringLiteral("toasterDetail"))));
 
         QVERIFY(TestSupport::click(toaster, findItem(rootOf(toaster), QStringLiteral("acceptButton"))));
         QTRY_COMPARE(session->getCall()->getCallState(), int(Orq::MediaEngine::CallBase::Connected));
-        QTRY_COMPARE(textOf(window(), QStringLiteral("callTitle")), written);
-        QCOMPARE(textOf(window(), QStringLiteral("tabTitle")), written);
+        QTRY_COMPARE(windowTextOf(mainWindow(), QStringLiteral("callTitle")), written);
+        QCOMPARE(windowTextOf(mainWindow(), QStringLiteral("tabTitle")), written);
 
         QVERIFY(TestSupport::Road::endCommunications());
-        QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
+        QVERIFY(TestSupport::click(mainWindow(), item(QStringLiteral("leftPaneButton2"))));
         QVERIFY(showHistory(TimelineFilter::Call));
         QTRY_COMPARE(shownTexts(QStringLiteral("historyEntryName")).value(0), written);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -239,13 +240,13 @@ private slots:
         QFETCH(QString, serviceName);
         QFETCH(QString, shown);
 
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QPointer<CommunicationSession> session
             = TestSupport::Demo::comms()->simulateIncomingCall(address, serviceName, true, false);
         QVERIFY(session);
         QVERIFY(TestSupport::Road::shownToaster(session, QML::CommunicationNotification::CallNotification));
         QVERIFY(TestSupport::Road::endCommunications());
-        QVERIFY(TestSupport::click(window(), item(QStringLiteral("leftPaneButton2"))));
+        QVERIFY(TestSupport::click(mainWindow(), item(QStringLiteral("leftPaneButton2"))));
         QVERIFY(showHistory(TimelineFilter::Call));
         QTRY_COMPARE(newestEntryName(), shown);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -256,7 +257,7 @@ private slots:
 // and the caller's initials sit on the colour the answered call's view gives them.
 void TestTextsRoad::toastersShareOneEdgeAndColour()
 {
-    TestSupport::QmlMessages qml(window()->engine());
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     QPointer<CommunicationSession> chat = TestSupport::Demo::comms()->simulateIncomingChat(
         TestSupport::Demo::address(QStringLiteral("priya.raman")), QStringLiteral("Lunch?"));
     QVERIFY(chat && chat->getChat());
@@ -290,9 +291,9 @@ void TestTextsRoad::toastersShareOneEdgeAndColour()
     const QColor toasterColour = toasterFill->property("color").value<QColor>();
     QVERIFY(TestSupport::click(callToaster, findItem(rootOf(callToaster), QStringLiteral("acceptButton"))));
     QTRY_COMPARE(call->getCall()->getCallState(), int(Orq::MediaEngine::CallBase::Connected));
-    QTRY_VERIFY(findItem(rootOf(window()), QStringLiteral("callAvatar")));
+    QTRY_VERIFY(findItem(rootOf(mainWindow()), QStringLiteral("callAvatar")));
     QQuickItem* callFill
-        = findItem(findItem(rootOf(window()), QStringLiteral("callAvatar")), QStringLiteral("avatarInitials"));
+        = findItem(findItem(rootOf(mainWindow()), QStringLiteral("callAvatar")), QStringLiteral("avatarInitials"));
     QVERIFY(callFill);
     QTRY_COMPARE(callFill->property("color").value<QColor>(), toasterColour);
     QVERIFY(TestSupport::Road::endCommunications());
@@ -303,11 +304,11 @@ void TestTextsRoad::toastersShareOneEdgeAndColour()
 // every label does, and picking one by what it reads sets it.
 void TestTextsRoad::availabilityMenu()
 {
-    TestSupport::QmlMessages qml(window()->engine());
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     Utils::PresenceHelper* presence = TestSupport::Demo::app()->providersFactory()->getPresenceHelper();
     QVERIFY(presence);
     Utils::Menu::MenuItem* availability = presence->availabilityMenuItem();
-    Utils::Menu::MenuItem* windowMenu = window()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow);
+    Utils::Menu::MenuItem* windowMenu = mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EWindow);
     QVERIFY(availability && windowMenu);
     const int row = windowMenu->getMenuModel()->indexOf(availability);
     QVERIFY(row >= 0);

@@ -25,12 +25,12 @@ using TestSupport::Demo::app;
 using TestSupport::Road::item;
 using TestSupport::Road::mainWindow;
 
-class Browser : public QObject
+class DirectBrowser : public QObject
 {
     Q_OBJECT
 public:
-    Browser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~Browser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    DirectBrowser() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~DirectBrowser() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
     QList<QUrl> opened;
 
 public slots:
@@ -61,7 +61,7 @@ private slots:
 
     void clickOpensTheLinkAtOnce()
     {
-        Browser browser;
+        DirectBrowser browser;
         QQuickItem* button = item(QStringLiteral("leftPaneButton6"));
         QVERIFY(button);
         // The server gives no tool tip of its own.

@@ -36,7 +36,7 @@ QQuickItem* control(QML::CommunicationsWindow* window, const QString& name)
     return TestSupport::findItem(window ? qobject_cast<QQuickItem*>(window->rootObject()) : nullptr, name);
 }
 
-bool shown(QQuickItem* item)
+bool itemShown(QQuickItem* item)
 {
     return item && item->isVisible() && item->isEnabled();
 }
@@ -50,7 +50,7 @@ QString label(QQuickItem* item)
 bool click(QML::CommunicationsWindow* window, QQuickItem* item)
 {
     const auto disc = [item] { return QPointF(item->width() / 2, 26); };
-    if (!shown(item) || !TestSupport::waitUntilReachable(window, item, disc))
+    if (!itemShown(item) || !TestSupport::waitUntilReachable(window, item, disc))
         return false;
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(disc()).toPoint());
     return true;
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(session->getCall()->answer());
         QPointer<QML::CommunicationsWindow> window;
         QTRY_VERIFY((window = TestSupport::Demo::commsManager()->getCommsWindow(session)) && window->isVisible());
-        QTRY_VERIFY(shown(control(window, "hangUpButton")));
+        QTRY_VERIFY(itemShown(control(window, "hangUpButton")));
         // The service deletes the call once it ends: a click that ended it by mistake must fail
         // here, not read a deleted call.
         const QPointer<CallBase> call = session->getCall().data();
@@ -96,8 +96,8 @@ private slots:
         QQuickItem* mute = control(window, "muteButton");
         QQuickItem* hold = control(window, "holdButton");
         QQuickItem* end = control(window, "hangUpButton");
-        QTRY_VERIFY(shown(mute));
-        QTRY_VERIFY(shown(hold));
+        QTRY_VERIFY(itemShown(mute));
+        QTRY_VERIFY(itemShown(hold));
         QTRY_COMPARE(label(mute), QStringLiteral("Mute Microphone"));
         QTRY_COMPARE(label(hold), QStringLiteral("Hold Call"));
 

@@ -5,6 +5,7 @@
 // itself pops up. A tap of Alt gives the bar the keys (underlined letters, a lit header), which a click in the window
 // or Escape take back.
 #include "../../common/demosession.h"
+#include "../../common/menuwalk.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/testmain.h"
@@ -42,7 +43,7 @@ using TestSupport::findItem;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -94,16 +95,9 @@ QList<QWindow*> openPopups()
     return popups;
 }
 
-QList<QObject*> drawnEntries(QObject* menu)
-{
-    QQmlListReference items(menu, "items");
-    QList<QObject*> result;
-    for (int i = 0; i < items.count(); ++i)
-        result << items.at(i);
-    return result;
-}
+using TestSupport::drawnEntries;
 
-bool popupVisible(const QPointer<QObject>& menu)
+bool popupStillVisible(const QPointer<QObject>& menu)
 {
     return menu && menu->property("__popupVisible").toBool();
 }
@@ -178,7 +172,7 @@ class TestContextMenuRoad : public QObject
         QObject* drawn = nullptr;
         const bool shown = QTest::qWaitFor([&] {
             drawn = drawnMenu(window);
-            return popupVisible(drawn);
+            return popupStillVisible(drawn);
         });
         return shown && menuHasTheKeys() ? drawn : nullptr;
     }
@@ -229,10 +223,10 @@ private slots:
             = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
         QVERIFY(session);
         Utils::CommunicationSessionUiData* uiData = nullptr;
-        QTRY_VERIFY((uiData = manager()->getCommsSessionUiData(session)));
-        m_CommsWindow = manager()->getCommsWindow(session);
+        QTRY_VERIFY((uiData = commsManager()->getCommsSessionUiData(session)));
+        m_CommsWindow = commsManager()->getCommsWindow(session);
         if (!m_CommsWindow)
-            m_CommsWindow = manager()->createAndShowCommsWindow(uiData, true);
+            m_CommsWindow = commsManager()->createAndShowCommsWindow(uiData, true);
         QVERIFY(m_CommsWindow);
         QVERIFY(QTest::qWaitForWindowExposed(m_CommsWindow));
     }
@@ -295,7 +289,7 @@ private slots:
 
         QVERIFY(clickEntry(drawn, 1));
         QCoreApplication::processEvents();
-        QVERIFY(popupVisible(drawn));
+        QVERIFY(popupStillVisible(drawn));
 
         QVERIFY(clickEntry(drawn, 0));
         QTRY_COMPARE(called.count(), 1);
@@ -424,7 +418,7 @@ private slots:
             // Beside the menu, in the popup's coordinates, as the popup sees a press elsewhere.
             QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, QPoint(popup->width() + 20, popup->height() + 20));
         }
-        QTRY_VERIFY(!popupVisible(drawn));
+        QTRY_VERIFY(!popupStillVisible(drawn));
         QTRY_VERIFY(!test.menu);
         QCOMPARE(called.count(), 0);
     }
@@ -442,7 +436,7 @@ private slots:
         main->openMenu(second, QPoint(30, 60));
         QTRY_VERIFY(!first.menu);
         QPointer<QObject> drawn;
-        QTRY_VERIFY(popupVisible(drawn = drawnMenu(main)));
+        QTRY_VERIFY(popupStillVisible(drawn = drawnMenu(main)));
         QCOMPARE(drawnEntries(drawn).size(), 1);
         QTRY_COMPARE(openPopups().size(), 1);
         QVERIFY(menuHasTheKeys());
@@ -463,7 +457,7 @@ private slots:
         const QPoint mouse = QCursor::pos();
         TestMenu test;
         main->openMenu(test.menu, QPoint(0, 0));
-        QTRY_VERIFY(popupVisible(drawnMenu(main)));
+        QTRY_VERIFY(popupStillVisible(drawnMenu(main)));
         QWindow* popup = openPopups().value(0);
         QVERIFY(popup);
         QCOMPARE(popup->position(), mouse);
@@ -561,7 +555,7 @@ private slots:
             }
         }
         auto* menu = second->property("menu").value<QObject*>();
-        QTRY_VERIFY(popupVisible(menu));
+        QTRY_VERIFY(popupStillVisible(menu));
         QVERIFY(!main->altPressed());
         QCOMPARE(search->property("text").toString(), QString());
         QVERIFY(menu->property("underlineMnemonics").toBool());
@@ -611,7 +605,7 @@ private slots:
         target->openMenu(test.menu, QPoint(20, 40));
         QTRY_COMPARE(QApplication::activePopupWidget(), test.menu.data());
         QCOMPARE(test.menu->pos(), target->mapToGlobal(QPoint(20, 40)));
-        QVERIFY(!popupVisible(drawnMenu(target)));
+        QVERIFY(!popupStillVisible(drawnMenu(target)));
         QTest::mouseClick(test.menu, Qt::LeftButton, Qt::NoModifier, test.menu->actionGeometry(test.call).center());
         QTRY_COMPARE(called.count(), 1);
         QTRY_VERIFY(!test.menu);
@@ -629,9 +623,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main));
         main->openMenu(nullptr, QPoint(20, 40), false, owned);
         QPointer<QObject> drawn;
-        QTRY_VERIFY(popupVisible(drawn = drawnMenu(main)));
+        QTRY_VERIFY(popupStillVisible(drawn = drawnMenu(main)));
         delete owned;
-        QTRY_VERIFY(!popupVisible(drawnMenu(main)));
+        QTRY_VERIFY(!popupStillVisible(drawnMenu(main)));
         QTRY_VERIFY(openPopups().isEmpty());
         QTRY_COMPARE(QGuiApplication::focusWindow(), main);
         delete source;

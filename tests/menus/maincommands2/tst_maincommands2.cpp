@@ -60,14 +60,14 @@ using TestSupport::Road::mainWindow;
 
 namespace {
 
-Orq::Sessions::SessionManagerBase* session()
+Orq::Sessions::SessionManagerBase* signedInSession()
 {
     return app()->currentSession();
 }
 
-Orq::Contacts::Contacts& store()
+Orq::Contacts::Contacts& contactStore()
 {
-    return *session()->contactsManager().data();
+    return *signedInSession()->contactsManager().data();
 }
 
 Utils::SelectionHandlerBase* handler(const char* name)
@@ -76,18 +76,18 @@ Utils::SelectionHandlerBase* handler(const char* name)
         qmlContext(mainWindow()->rootObject())->contextProperty(QString::fromLatin1(name)).value<QObject*>());
 }
 
-QObject* drawnMenu()
+QObject* openDrawnMenu()
 {
     QQuickItem* host = item(QStringLiteral("contextMenuHost"));
     return host ? host->property("menu").value<QObject*>() : nullptr;
 }
 
-bool popupVisible(QObject* menu)
+bool menuPopupVisible(QObject* menu)
 {
     return menu && menu->property("__popupVisible").toBool();
 }
 
-QStringList drawnEntries(QObject* menu)
+QStringList drawnEntryTexts(QObject* menu)
 {
     QStringList texts;
     QQmlListReference items(menu, "items");
@@ -131,7 +131,7 @@ void rightClickRow(QQuickItem* row)
         row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint());
 }
 
-TimelineEntry* entryAt(int row)
+TimelineEntry* timelineEntryAt(int row)
 {
     return qobject_cast<TimelineEntry*>(
         mainWindow()->proxyTimelineModel()->index(row, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>());
@@ -141,7 +141,7 @@ int firstRowOf(int type)
 {
     QAbstractItemModel* history = mainWindow()->proxyTimelineModel();
     for (int row = 0; row < history->rowCount(); ++row) {
-        if (entryAt(row) && entryAt(row)->entryType() == type)
+        if (timelineEntryAt(row) && timelineEntryAt(row)->entryType() == type)
             return row;
     }
     return -1;
@@ -218,7 +218,7 @@ private slots:
     // has the room ready; then its tooltip gives the dial-in data and a click opens its menu.
     void myRoomButtonFollowsTheRoom()
     {
-        Orq::MyRoom::Controller* room = session()->myroomController();
+        Orq::MyRoom::Controller* room = signedInSession()->myroomController();
         QVERIFY(room);
         QQuickItem* button = item(QStringLiteral("myRoomButton"));
         QVERIFY(button);
@@ -237,8 +237,8 @@ private slots:
 
         QVERIFY(TestSupport::click(mainWindow(), button));
         QObject* menu = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return popupVisible(menu = drawnMenu()); }));
-        const QStringList entries = drawnEntries(menu);
+        QVERIFY(QTest::qWaitFor([&] { return menuPopupVisible(menu = openDrawnMenu()); }));
+        const QStringList entries = drawnEntryTexts(menu);
         QVERIFY2(entries.contains(QStringLiteral("Join My Room")), qPrintable(entries.join('|')));
         QVERIFY2(entries.contains(QStringLiteral("Copy My Room Invitation")), qPrintable(entries.join('|')));
         QGuiApplication::clipboard()->clear();
@@ -361,13 +361,13 @@ private slots:
         QVERIFY(list);
         QQuickItem* result = rowItem(list, row);
         QVERIFY(result);
-        const int before = store().contacts().size();
+        const int before = contactStore().contacts().size();
 
         TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
         rightClickRow(result);
         QObject* menu = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return popupVisible(menu = drawnMenu()); }));
-        QVERIFY2(clickDrawnEntry(menu, QStringLiteral("New Contact")), qPrintable(drawnEntries(menu).join('|')));
+        QVERIFY(QTest::qWaitFor([&] { return menuPopupVisible(menu = openDrawnMenu()); }));
+        QVERIFY2(clickDrawnEntry(menu, QStringLiteral("New Contact")), qPrintable(drawnEntryTexts(menu).join('|')));
 
         if (known) {
             QTRY_COMPARE(answerer.seen().size(), 1);
@@ -375,10 +375,10 @@ private slots:
             QCOMPARE(answerer.seen().first().text,
                 QStringLiteral("This person is already in your contact list under display name ") + name);
             QCOMPARE(answerer.seen().first().buttons, QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
-            QCOMPARE(store().contacts().size(), before);
+            QCOMPARE(contactStore().contacts().size(), before);
         } else {
-            QTRY_COMPARE(store().contacts().size(), before + 1);
-            QCOMPARE(store().contacts().constLast()->displayName(), name);
+            QTRY_COMPARE(contactStore().contacts().size(), before + 1);
+            QCOMPARE(contactStore().contacts().constLast()->displayName(), name);
             QVERIFY(answerer.seen().isEmpty());
         }
         QTest::keyClick(mainWindow(), Qt::Key_Escape);
@@ -413,7 +413,7 @@ private slots:
         QTRY_COMPARE(mainWindow()->timelineFilterFlag(), filter);
         const int row = firstRowOf(type);
         QVERIFY(row >= 0);
-        QPointer<TimelineEntry> chosen = entryAt(row);
+        QPointer<TimelineEntry> chosen = timelineEntryAt(row);
         const bool wasNew = chosen->hasNewComms();
         handler("timelineSelectionHandler")->select(row, Qt::NoModifier);
         QQuickItem* history = item(QStringLiteral("historyView"));
@@ -430,14 +430,14 @@ private slots:
             // Nothing is asked: a question would be open by now.
             QCOMPARE(openBoxes(), 0);
             QVERIFY(answerer.seen().isEmpty());
-            QVERIFY(session()->timelineData()->contains(chosen.data()));
+            QVERIFY(signedInSession()->timelineData()->contains(chosen.data()));
             return;
         }
         QTRY_COMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Deletion"));
         QCOMPARE(answerer.seen().first().text, QStringLiteral("Are you sure you want to delete this message?"));
         const bool deleted = answer == int(QDialogButtonBox::Yes);
-        QTRY_COMPARE(session()->timelineData()->contains(chosen.data()), !deleted);
+        QTRY_COMPARE(signedInSession()->timelineData()->contains(chosen.data()), !deleted);
         // The voicemail tab counts the waiting messages the service reports.
         QTRY_COMPARE(shownVoiceMailCount(), waiting - (deleted && wasNew ? 1 : 0));
     }

@@ -62,7 +62,7 @@ QString commsWindowActionName(int id)
 
 // One line per item: "orq 3 [sChat]", "menu EProfile", "EQuit [sQuit]", "sep", with {visibility},
 // (tree context) and <window context> only where they differ from the usual.
-QString describe(const LayoutItem& item, quint32 windowContext)
+QString describeLayout(const LayoutItem& item, quint32 windowContext)
 {
     QString text;
     const int id = item.getId();
@@ -116,7 +116,7 @@ QString describe(const LayoutItem& item, quint32 windowContext)
 void describeTree(const QList<LayoutItem>& items, quint32 windowContext, int depth, QStringList& lines)
 {
     for (const LayoutItem& item : items) {
-        lines << QString(depth * 2, QLatin1Char(' ')) + describe(item, windowContext);
+        lines << QString(depth * 2, QLatin1Char(' ')) + describeLayout(item, windowContext);
         describeTree(item.getSubItems(), windowContext, depth + 1, lines);
     }
 }
@@ -854,7 +854,7 @@ void TestMenuLayout::actionItems()
     const MenuBarLayout layout(windowContext, context ? MenuBar::Context::Value(context) : MenuBar::Context::EInvalid);
     QStringList lines;
     for (const LayoutItem& item : layout.getActionItems(forSectionHandler))
-        lines << describe(item, windowContext);
+        lines << describeLayout(item, windowContext);
     QVERIFY(sameLines(lines, expectedLines(expected)));
 }
 

@@ -121,13 +121,13 @@ QString shortcutText(KeyboardShortcuts::Shortcut shortcut)
 }
 
 // An expected entry: "-" for a separator, else its text and, after a tab, its shortcut.
-QString entry(const QString& text, KeyboardShortcuts::Shortcut shortcut = KeyboardShortcuts::sNone)
+QString shortcutEntry(const QString& text, KeyboardShortcuts::Shortcut shortcut = KeyboardShortcuts::sNone)
 {
     const QString keys = shortcutText(shortcut);
     return keys.isEmpty() ? text : text + QLatin1Char('\t') + keys;
 }
 
-QString describe(const MenuItem* item)
+QString describeItem(const MenuItem* item)
 {
     if (item->isSeparator())
         return QStringLiteral("-");
@@ -135,11 +135,11 @@ QString describe(const MenuItem* item)
     return keys.isEmpty() ? item->getText() : item->getText() + QLatin1Char('\t') + keys;
 }
 
-QStringList describeAll(const MenuModel* model)
+QStringList describeModel(const MenuModel* model)
 {
     QStringList result;
     for (const MenuItem* item : model->getItems())
-        result << describe(item);
+        result << describeItem(item);
     return result;
 }
 
@@ -238,17 +238,18 @@ void TestMenuBarHandler::loginMenuBar_data()
     QTest::addColumn<QStringList>("entries");
 
     QTest::newRow("File") << 0 << "&File" << true
-                          << QStringList{entry(QStringLiteral("&About ") + AppName), "-",
-                                 entry("&Options...", KeyboardShortcuts::sPreferences), "-", entry("&Sign In"),
-                                 entry("&Cancel Sign In"),
-                                 entry(QStringLiteral("&Exit ") + AppName, KeyboardShortcuts::sQuit)};
+                          << QStringList{shortcutEntry(QStringLiteral("&About ") + AppName), "-",
+                                 shortcutEntry("&Options...", KeyboardShortcuts::sPreferences), "-",
+                                 shortcutEntry("&Sign In"), shortcutEntry("&Cancel Sign In"),
+                                 shortcutEntry(QStringLiteral("&Exit ") + AppName, KeyboardShortcuts::sQuit)};
     QTest::newRow("Edit") << 1 << "&Edit" << true
-                          << QStringList{entry("&Cut", KeyboardShortcuts::sCut),
-                                 entry("C&opy", KeyboardShortcuts::sCopy), entry("&Paste", KeyboardShortcuts::sPaste),
-                                 entry("&Select All", KeyboardShortcuts::sSelectAll)};
+                          << QStringList{shortcutEntry("&Cut", KeyboardShortcuts::sCut),
+                                 shortcutEntry("C&opy", KeyboardShortcuts::sCopy),
+                                 shortcutEntry("&Paste", KeyboardShortcuts::sPaste),
+                                 shortcutEntry("&Select All", KeyboardShortcuts::sSelectAll)};
     // Nothing but separators: the menu is not offered.
     QTest::newRow("Window") << 2 << "&Window" << false << QStringList{"-", "-"};
-    QTest::newRow("Help") << 3 << "&Help" << true << QStringList{entry("&Help", KeyboardShortcuts::sHelp)};
+    QTest::newRow("Help") << 3 << "&Help" << true << QStringList{shortcutEntry("&Help", KeyboardShortcuts::sHelp)};
 }
 
 void TestMenuBarHandler::loginMenuBar()
@@ -268,7 +269,7 @@ void TestMenuBarHandler::loginMenuBar()
     QCOMPARE(menu->getText(), title);
     QCOMPARE(menu->isVisible(), visible);
     QVERIFY(menu->getMenuModel());
-    QCOMPARE(describeAll(menu->getMenuModel()), entries);
+    QCOMPARE(describeModel(menu->getMenuModel()), entries);
     if (row == 0) {
         // The sign-in entries are registered for the login window's QML.
         QCOMPARE(m_Handler->getMenuItem(MenuBar::ActionId::ESignIn), menu->getMenuModel()->getItemAt(4));
@@ -499,7 +500,7 @@ void TestMenuBarHandler::limitTextLength()
 void TestMenuBarHandler::menuBarIsBuiltOnce()
 {
     MenuModel* model = m_Handler->getMenuModel();
-    const QStringList before = describeAll(model->getItemAt(0)->getMenuModel());
+    const QStringList before = describeModel(model->getItemAt(0)->getMenuModel());
 
     m_Handler->createActions();
     QCOMPARE(m_Handler->getMenuModel(), model);
@@ -509,7 +510,7 @@ void TestMenuBarHandler::menuBarIsBuiltOnce()
     MenuModel other(nullptr, MenuBar::WindowContext::ELoginWindow);
     m_Handler->createActions(&other);
     QCOMPARE(other.rowCount(), 0);
-    QCOMPARE(describeAll(model->getItemAt(0)->getMenuModel()), before);
+    QCOMPARE(describeModel(model->getItemAt(0)->getMenuModel()), before);
 }
 
 void TestMenuBarHandler::emptyTopMenusAreHidden()
@@ -610,7 +611,7 @@ void TestMenuBarHandler::mainWindowApplicationEntries()
     QCOMPARE(calls->getItemAt(retrieveRow - 1)->getText(), QStringLiteral("&Pull Call"));
     QCOMPARE(retrieve->getText(), QStringLiteral("&Retrieve Parked Call"));
     QVERIFY(retrieve->isVisible());
-    QCOMPARE(describeAll(retrieve->getMenuModel()),
+    QCOMPARE(describeModel(retrieve->getMenuModel()),
         (QStringList{QStringLiteral("With ") + AppName + QLatin1Char('\t')
                 + shortcutText(KeyboardShortcuts::sRetrieveParkedCall),
             QStringLiteral("With Phone")}));
@@ -620,7 +621,7 @@ void TestMenuBarHandler::mainWindowApplicationEntries()
     MenuModel* contacts = handler.getMenuItem(MenuBar::MenuId::EContacts)->getMenuModel();
     const int sortRow = contacts->indexOf(findEntry(contacts, QStringLiteral("Sort by First Name")));
     QVERIFY(sortRow > 0);
-    QCOMPARE(describeAll(contacts).mid(sortRow, 5),
+    QCOMPARE(describeModel(contacts).mid(sortRow, 5),
         (QStringList{"Sort by First Name", "Sort by Last Name", "-", "Show Offline Contacts", "Show Profile Photos"}));
     QVERIFY(contacts->getItemAt(sortRow)->isCheckable());
 

@@ -58,7 +58,7 @@ using TestSupport::Road::mainWindow;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -75,7 +75,7 @@ class TestMenuBarRoad : public QObject
     QList<QQuickWindow*> windowsWithBars() const
     {
         QList<QQuickWindow*> windows{mainWindow()};
-        for (QML::CommunicationsWindow* window : manager()->getCommsWindows())
+        for (QML::CommunicationsWindow* window : commsManager()->getCommsWindows())
             windows << window;
         return windows;
     }
@@ -132,7 +132,7 @@ class TestMenuBarRoad : public QObject
             return nullptr;
         Utils::CommunicationSessionUiData* uiData = nullptr;
         const bool rings = QTest::qWaitFor([&] {
-            uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+            uiData = session ? commsManager()->getCommsSessionUiData(session) : nullptr;
             return uiData && uiData->isRinging();
         });
         return rings ? uiData : nullptr;
@@ -153,7 +153,7 @@ private slots:
     {
         closeMenus();
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void noDeadEntriesIdle()
@@ -183,7 +183,7 @@ private slots:
         QPointer<CommunicationSession> session
             = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
         QVERIFY(session);
-        QTRY_VERIFY(manager()->getCommsSessionUiData(session));
+        QTRY_VERIFY(commsManager()->getCommsSessionUiData(session));
         auditAllBars(QStringLiteral("chat"));
     }
 
@@ -204,7 +204,7 @@ private slots:
             QPointer<CommunicationSession> session
                 = comms()->simulateIncomingChat(address("hannah.lindqvist"), QStringLiteral("Lunch?"));
             QVERIFY(session);
-            QTRY_VERIFY((uiData = manager()->getCommsSessionUiData(session)) != nullptr);
+            QTRY_VERIFY((uiData = commsManager()->getCommsSessionUiData(session)) != nullptr);
         } else {
             uiData = ringingCall();
             QVERIFY(uiData);

@@ -20,7 +20,7 @@ namespace MenuBar = Utils::MenuBar;
 
 namespace {
 
-const uint MainWindow = MenuBar::WindowContext::EMainWindow;
+const uint KAdapterMainWindow = MenuBar::WindowContext::EMainWindow;
 
 QStringList texts(const QMenu* menu)
 {
@@ -42,7 +42,7 @@ QStringList texts(const MenuModel* model)
 struct Shown
 {
     Shown()
-        : model(new MenuModel(nullptr, MainWindow))
+        : model(new MenuModel(nullptr, KAdapterMainWindow))
         , menu(new QMenu)
     {
         a = model->addMenuItem(model->createMenuItem(QStringLiteral("A")));
@@ -164,9 +164,10 @@ void TestMenuAdapter::shortcutOnlyInWindowContext_data()
     QTest::addColumn<int>("adapterContext");
     QTest::addColumn<bool>("shows");
 
-    QTest::newRow("all windows") << MainWindow << -1 << true;
-    QTest::newRow("same window") << MainWindow << int(MainWindow | MenuBar::WindowContext::ECommsWindow) << true;
-    QTest::newRow("other window") << MainWindow << int(MenuBar::WindowContext::ECommsWindow) << false;
+    QTest::newRow("all windows") << KAdapterMainWindow << -1 << true;
+    QTest::newRow("same window") << KAdapterMainWindow << int(KAdapterMainWindow | MenuBar::WindowContext::ECommsWindow)
+                                 << true;
+    QTest::newRow("other window") << KAdapterMainWindow << int(MenuBar::WindowContext::ECommsWindow) << false;
     QTest::newRow("no window") << 0u << -1 << false;
 }
 
@@ -289,7 +290,7 @@ void TestMenuAdapter::replacingSubmodel()
     Shown shown;
     QPointer<QMenu> oldMenu = shown.action(2)->menu();
     QPointer<MenuModel> oldModel = shown.sub->getMenuModel();
-    auto* replacement = new MenuModel(shown.sub, MainWindow);
+    auto* replacement = new MenuModel(shown.sub, KAdapterMainWindow);
     replacement->addMenuItem(replacement->createMenuItem(QStringLiteral("R")));
     shown.sub->setMenuModel(replacement);
     QVERIFY(shown.action(2)->menu());
@@ -337,7 +338,7 @@ void TestMenuAdapter::lifetimes()
 
 void TestMenuAdapter::entryOwnsTitleAction()
 {
-    MenuModel top(nullptr, MainWindow);
+    MenuModel top(nullptr, KAdapterMainWindow);
     MenuItem* availability = top.addMenuItem(top.createMenuItem(QStringLiteral("Availability")));
     auto* menu = new QMenu;
     new MenuAdapter(availability, menu, -1);
@@ -395,10 +396,10 @@ void TestMenuAdapter::platformRoles()
     QFETCH(QKeySequence, shortcut);
     QFETCH(int, shortcutContext);
 
-    auto* model = new MenuModel(nullptr, MainWindow);
+    auto* model = new MenuModel(nullptr, KAdapterMainWindow);
     // Seen from the login window, so that the entry's own shortcut stays out of it.
     model->addMenuItem(
-        MenuItem::fromLayoutItem(MenuBar::LayoutItem(MainWindow, MenuBar::ItemType::Value(type), id), model));
+        MenuItem::fromLayoutItem(MenuBar::LayoutItem(KAdapterMainWindow, MenuBar::ItemType::Value(type), id), model));
     QMenu menu;
     new MenuAdapter(model, &menu, MenuBar::WindowContext::ELoginWindow);
     QAction* action = menu.actions().first();
@@ -411,7 +412,7 @@ void TestMenuAdapter::platformRoles()
 
 void TestMenuAdapter::itemFollowsAction()
 {
-    MenuModel model(nullptr, MainWindow);
+    MenuModel model(nullptr, KAdapterMainWindow);
     MenuItem* item = model.addMenuItem(model.createMenuItem(QString()));
     auto* action = new QAction(QStringLiteral("Show Offline Contacts"));
     action->setCheckable(true);
@@ -459,7 +460,7 @@ void TestMenuAdapter::itemFollowsAction()
 
 void TestMenuAdapter::itemShortcutFromAction()
 {
-    MenuModel model(nullptr, MainWindow);
+    MenuModel model(nullptr, KAdapterMainWindow);
     QAction action(QStringLiteral("Copy"));
     action.setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
 
@@ -486,7 +487,7 @@ void TestMenuAdapter::createSubItems()
     more.addAction(QStringLiteral("inner"));
     selectAll->setMenu(&more);
 
-    MenuModel model(nullptr, MainWindow);
+    MenuModel model(nullptr, KAdapterMainWindow);
     MenuItemAdapter::createSubItems(&model, &edit);
     QCOMPARE(texts(&model), (QStringList{"Cut", "Copy", "-", "Select All"}));
     // Submenus are not walked.
@@ -497,13 +498,13 @@ void TestMenuAdapter::createSubItems()
     QCOMPARE(log.texts(4), QStringList{"menu && menuModel failed. Returning from failed assertion"});
 
     // Whole widget: the adapter belongs to the model it fills.
-    MenuModel whole(nullptr, MainWindow);
+    MenuModel whole(nullptr, KAdapterMainWindow);
     auto* adapter = new MenuItemAdapter(&whole, &edit);
     QCOMPARE(adapter->parent(), &whole);
     QCOMPARE(whole.rowCount(), 4);
 
     // An entry over a menu: its title and its actions.
-    MenuModel top(nullptr, MainWindow);
+    MenuModel top(nullptr, KAdapterMainWindow);
     MenuItem* entry = top.createMenuItem(QString());
     edit.setTitle(QStringLiteral("Edit"));
     new MenuItemAdapter(entry, &edit);

@@ -25,7 +25,7 @@ namespace MenuBar = Utils::MenuBar;
 
 namespace {
 
-const uint MainWindow = MenuBar::WindowContext::EMainWindow;
+const uint KQmlMainWindow = MenuBar::WindowContext::EMainWindow;
 const uint CommsWindow = MenuBar::WindowContext::ECommsWindow;
 
 QStringList g_Warnings;
@@ -39,7 +39,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 // What a drawn entry is: "item", "separator" or "menu", with its text.
-QString describe(QObject* drawn)
+QString describeObject(QObject* drawn)
 {
     const QString className = QString::fromLatin1(drawn->metaObject()->className());
     if (className.startsWith(QLatin1String("QQuickMenuSeparator")))
@@ -70,7 +70,7 @@ QStringList describeAll(QObject* menu)
 {
     QStringList result;
     for (QObject* drawn : drawnItems(menu))
-        result << describe(drawn);
+        result << describeObject(drawn);
     return result;
 }
 
@@ -120,7 +120,7 @@ void TestMenuQml::init()
 {
     g_Warnings.clear();
     m_EngineWarnings.clear();
-    m_Model = std::make_unique<MenuModel>(nullptr, MainWindow);
+    m_Model = std::make_unique<MenuModel>(nullptr, KQmlMainWindow);
     m_Call = m_Model->addMenuItem(m_Model->createMenuItem(QStringLiteral("&Call")));
     m_Call->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
     m_Model->addSeparator();
@@ -132,7 +132,7 @@ void TestMenuQml::init()
     online->setIsChecked(true);
     m_Model->addMenuItem(m_Tools);
     m_Model->addMenuItem(MenuItem::fromLayoutItem(
-        MenuBar::LayoutItem(MainWindow, MenuBar::ItemType::EText, MenuBar::TextId::ECallAs), m_Model.get()));
+        MenuBar::LayoutItem(KQmlMainWindow, MenuBar::ItemType::EText, MenuBar::TextId::ECallAs), m_Model.get()));
     m_Model->getItemAt(3)->setText(QStringLiteral("Call As"));
 
     m_Engine = std::make_unique<QQmlEngine>();
@@ -242,11 +242,11 @@ void TestMenuQml::contextsDecideVisibilityAndShortcut_data()
     QTest::addColumn<QString>("shortcut");
 
     // The entries' visibility context is every window; the layout can narrow it.
-    QTest::newRow("main window model in main window") << MainWindow << 2 << true << "Ctrl+K";
-    QTest::newRow("main window model in comms window") << MainWindow << 4 << true << "";
-    QTest::newRow("no window") << MainWindow << 0 << false << "";
+    QTest::newRow("main window model in main window") << KQmlMainWindow << 2 << true << "Ctrl+K";
+    QTest::newRow("main window model in comms window") << KQmlMainWindow << 4 << true << "";
+    QTest::newRow("no window") << KQmlMainWindow << 0 << false << "";
     QTest::newRow("comms model in both") << CommsWindow << 6 << true << "Ctrl+K";
-    QTest::newRow("main window model in login window") << MainWindow << 8 << true << "";
+    QTest::newRow("main window model in login window") << KQmlMainWindow << 8 << true << "";
 }
 
 void TestMenuQml::contextsDecideVisibilityAndShortcut()

@@ -44,7 +44,7 @@ using TestSupport::Demo::comms;
 using Utils::Menu::MenuItem;
 using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 class TestCommsMenuBarRoad : public QObject
 {
@@ -66,7 +66,7 @@ class TestCommsMenuBarRoad : public QObject
             return nullptr;
         Utils::CommunicationSessionUiData* uiData = nullptr;
         if (!QTest::qWaitFor([&] {
-                uiData = session ? manager()->getCommsSessionUiData(session) : nullptr;
+                uiData = session ? commsManager()->getCommsSessionUiData(session) : nullptr;
                 return uiData && uiData->isRinging();
             }))
             return nullptr;
@@ -92,7 +92,7 @@ class TestCommsMenuBarRoad : public QObject
             : comms()->simulateIncomingCall(address("hannah.lindqvist"));
         Utils::CommunicationSessionUiData* uiData = nullptr;
         const bool made = QTest::qWaitFor(
-            [&] { return session && (uiData = manager()->getCommsSessionUiData(session)) != nullptr; });
+            [&] { return session && (uiData = commsManager()->getCommsSessionUiData(session)) != nullptr; });
         return made ? uiData : nullptr;
     }
 
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(TestSupport::closeMenus());
         if (app()->currentSession()) {
             comms()->endAllSessions();
-            QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+            QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
         }
     }
 
@@ -170,7 +170,7 @@ private slots:
         Utils::CommunicationSessionUiData* uiData = sessionIn(state);
         QVERIFY(uiData);
         if (uiData->getUiShowMode() == Utils::CommsUIDefs::NoUiShown)
-            manager()->showCommsUi(uiData->getSession(), true);
+            commsManager()->showCommsUi(uiData->getSession(), true);
         QTRY_VERIFY(uiData->getUiShowMode() != Utils::CommsUIDefs::NoUiShown);
         if (uiData->getUiShowMode() == Utils::CommsUIDefs::ShownInTab)
             emit uiData->detachTab();

@@ -56,7 +56,7 @@ using Utils::Menu::MenuModel;
 namespace MenuBar = Utils::MenuBar;
 using ActionId = MenuBar::ActionId;
 using WindowActions = Utils::Actions::CommunicationsWindowMenuActions;
-constexpr auto manager = &TestSupport::Demo::commsManager;
+using TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -105,7 +105,7 @@ int unread(int type)
 
 CommunicationSessionUiData* uiDataOf(CommunicationSession* session)
 {
-    return session ? manager()->getCommsSessionUiData(session) : nullptr;
+    return session ? commsManager()->getCommsSessionUiData(session) : nullptr;
 }
 
 // A call from a peer that the user has answered.
@@ -176,7 +176,7 @@ private slots:
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void showEntriesBringTheirView_data()
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(close && next && previous);
         QVERIFY(close->isVisible() && next->isVisible() && previous->isVisible());
         QVERIFY(!close->isEnabled() && !next->isEnabled() && !previous->isEnabled());
-        Models::TabbedCommunicationsModel* tabs = manager()->getTabbedCommunicationsModel();
+        Models::TabbedCommunicationsModel* tabs = commsManager()->getTabbedCommunicationsModel();
 
         QVERIFY(chatTab(QStringLiteral("a")));
         QVERIFY(close->isEnabled());
@@ -427,7 +427,7 @@ private slots:
         MenuItem* allHistory = entry(ActionId::EShowAllChatHistory);
         // Offered once the user has the chat in front, not while it only rings in.
         QVERIFY(!allHistory->isEnabled());
-        manager()->showCommsUi(session, false);
+        commsManager()->showCommsUi(session, false);
         QVERIFY(allHistory->isEnabled());
         auto* sorted = qobject_cast<QAbstractProxyModel*>(uiData->property("messageModel").value<QObject*>());
         auto* messages = sorted ? qobject_cast<Models::Chat::MessageModel*>(sorted->sourceModel()) : nullptr;

@@ -22,11 +22,9 @@
 
 using namespace Orq;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
-constexpr auto kQtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;
+constexpr auto kReportToQtTest = QAbstractItemModelTester::FailureReportingMode::QtTest;
 
 // A session with one stored contact (chat and call addresses) and a provider over a contact source.
 struct Fixture
@@ -125,7 +123,7 @@ void TestOrqActions::acceptedActions()
     QFETCH(QList<int>, expected);
 
     Fixture f;
-    QAbstractItemModelTester tester(f.provider, kQtTest);
+    QAbstractItemModelTester tester(f.provider, kReportToQtTest);
     f.provider->setAcceptedActions(ids, appendDefaults);
     QCOMPARE(f.provider->acceptedActions(), expected);
     QCOMPARE(f.provider->rowCount(), expected.size());
@@ -291,10 +289,10 @@ void TestOrqActions::activeCommsModel()
 {
     Fixture f;
     Models::ActiveCommsModel model(f.controller(), nullptr);
-    QAbstractItemModelTester tester(&model, kQtTest);
+    QAbstractItemModelTester tester(&model, kReportToQtTest);
     Models::ActiveCommsFilter filter(nullptr);
     filter.setSourceModel(&model);
-    QAbstractItemModelTester filterTester(&filter, kQtTest);
+    QAbstractItemModelTester filterTester(&filter, kReportToQtTest);
     QSignalSpy count(&model, &Models::ActiveCommsModel::countChanged);
 
     f.controller()->createChat(QStringLiteral("ann.lee@xyz.de"));

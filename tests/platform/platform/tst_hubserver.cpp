@@ -26,7 +26,7 @@ using TestSupport::SigninFixture;
 
 namespace {
 
-const int KAnswerMs = 5000;
+const int KHubAnswerMs = 5000;
 const QString KErin = QStringLiteral("erin@demo.quorvandel.example");
 
 int statusOf(const QByteArray& answer)
@@ -119,7 +119,7 @@ private slots:
         const quint16 port = quint16(server()->pageUrl().port());
         QTcpSocket idle;
         idle.connectToHost(QStringLiteral("127.0.0.1"), port);
-        QVERIFY(idle.waitForConnected(KAnswerMs));
+        QVERIFY(idle.waitForConnected(KHubAnswerMs));
         QTRY_COMPARE(server()->openConnections(), 1);
 
         m_Fixture->signOut.trigger();
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(server()->openConnections(), 0);
         QTcpSocket late;
         late.connectToHost(QStringLiteral("127.0.0.1"), port);
-        QVERIFY(!late.waitForConnected(KAnswerMs));
+        QVERIFY(!late.waitForConnected(KHubAnswerMs));
         QCOMPARE(late.error(), QAbstractSocket::ConnectionRefusedError);
     }
 };

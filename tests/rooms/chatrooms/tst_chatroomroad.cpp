@@ -52,7 +52,7 @@ using TestSupport::Road::sessionItem;
 
 namespace {
 
-XmppChatController* rooms()
+XmppChatController* roomController()
 {
     return app()->currentSession()->xmppChatController();
 }
@@ -61,7 +61,7 @@ XmppChatController* rooms()
 const int KEditRoomWidth = 263;
 const int KEdgeGap = 14;
 
-template <typename T> T* shownWindow()
+template <typename T> T* visibleWidget()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (auto* window = qobject_cast<T*>(widget)) {
@@ -72,12 +72,12 @@ template <typename T> T* shownWindow()
     return nullptr;
 }
 
-template <typename T> T* child(QWidget* window, const char* name)
+template <typename T> T* namedChild(QWidget* window, const char* name)
 {
     return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
 }
 
-QQuickItem* roomRow(const QString& name)
+QQuickItem* roomRowNamed(const QString& name)
 {
     QList<QQuickItem*> rows;
     collect(mainWindow()->contentItem(), QStringLiteral("roomRow"), rows);
@@ -99,7 +99,7 @@ QMenu* openPopupMenu()
 }
 
 // Clicks the entry of the open widget menu that reads text.
-bool pick(QMenu* menu, const QString& text)
+bool pickAction(QMenu* menu, const QString& text)
 {
     if (!menu)
         return false;
@@ -113,16 +113,16 @@ bool pick(QMenu* menu, const QString& text)
 }
 
 // Opens the room's menu with a right click on its row and picks the entry.
-bool pickRoomEntry(const QString& room, const QString& entry)
+bool pickRoomAction(const QString& room, const QString& entry)
 {
     QQuickItem* row = nullptr;
     if (!QTest::qWaitFor([&] {
-            return (row = roomRow(room))
+            return (row = roomRowNamed(room))
                 && TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); });
         }))
         return false;
     QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
-    return pick(openPopupMenu(), entry);
+    return pickAction(openPopupMenu(), entry);
 }
 
 Orq::Controllers::ChatInterface* roomChat(const QString& roomJid)
@@ -185,7 +185,7 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn());
         mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-        QVERIFY(rooms());
+        QVERIFY(roomController());
     }
 
     void init()
@@ -214,17 +214,17 @@ private slots:
         QQuickItem* add = findItem(mainWindow()->contentItem(), QStringLiteral("addRoomButton"));
         QVERIFY(add);
         QVERIFY(click(mainWindow(), add));
-        QVERIFY(pick(openPopupMenu(), QStringLiteral("Add Room")));
+        QVERIFY(pickAction(openPopupMenu(), QStringLiteral("Add Room")));
 
         Dialogs::ConfigureRoom* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownWindow<Dialogs::ConfigureRoom>()));
+        QTRY_VERIFY((dialog = visibleWidget<Dialogs::ConfigureRoom>()));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Create Room"));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         // The room has no name yet: nothing of it shows but the dialog.
         for (Utils::CommunicationSessionUiData* uiData : TestSupport::Demo::commsManager()->getAllCommsSessionUiData())
             QVERIFY2(!uiData->isUiVisible(), qPrintable(uiData->getTitle()));
         QCOMPARE(dialog->font().family(), m_Style.fontFamily());
-        auto* create = child<QPushButton>(dialog, "createButton");
+        auto* create = namedChild<QPushButton>(dialog, "createButton");
         // As wide as when it edits a room, and the buttons well clear of the window's edge.
         const QString layout = QStringLiteral("button ends at %1 in %2x%3")
                                    .arg(create->geometry().bottom())
@@ -233,22 +233,22 @@ private slots:
         QVERIFY2(dialog->width() >= KEditRoomWidth, qPrintable(layout));
         QVERIFY2(dialog->height() - create->geometry().bottom() > KEdgeGap, qPrintable(layout));
         QVERIFY(!create->isEnabled());
-        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Launch Plan"));
+        QTest::keyClicks(namedChild<QLineEdit>(dialog, "nameEdit"), QStringLiteral("Launch Plan"));
         QVERIFY(create->isEnabled());
         // A new room is private unless the user says otherwise.
-        QVERIFY(child<QRadioButton>(dialog, "privateRoomButton")->isChecked());
+        QVERIFY(namedChild<QRadioButton>(dialog, "privateRoomButton")->isChecked());
         shot(dialog->grab().toImage(), "create-room");
         QTest::mouseClick(create, Qt::LeftButton);
 
-        QTRY_VERIFY(roomRow(QStringLiteral("Launch Plan")));
+        QTRY_VERIFY(roomRowNamed(QStringLiteral("Launch Plan")));
         shot(mainWindow()->grabWindow(), "rooms-view");
-        for (const QString& room : rooms()->roomJids()) {
-            if (rooms()->room(room).name == QLatin1String("Launch Plan"))
+        for (const QString& room : roomController()->roomJids()) {
+            if (roomController()->room(room).name == QLatin1String("Launch Plan"))
                 m_RoomJid = room;
         }
         QVERIFY(!m_RoomJid.isEmpty());
-        QVERIFY(rooms()->room(m_RoomJid).membersOnly);
-        QCOMPARE(rooms()->room(m_RoomJid).maxHistory, 20);
+        QVERIFY(roomController()->room(m_RoomJid).membersOnly);
+        QCOMPARE(roomController()->room(m_RoomJid).maxHistory, 20);
         Orq::Controllers::ChatInterface* chat = roomChat(m_RoomJid);
         QVERIFY(chat);
         QCOMPARE(chat->status(), int(Orq::Controllers::ChatInterface::Active));
@@ -306,7 +306,7 @@ private slots:
             QTRY_VERIFY(!picker->isVisible());
             m_Invited.insert(person, address.toLower());
         }
-        const QStringList members = rooms()->room(m_RoomJid).members;
+        const QStringList members = roomController()->room(m_RoomJid).members;
         for (const QString& address : qAsConst(m_Invited))
             QVERIFY2(members.contains(address, Qt::CaseInsensitive), qPrintable(members.join(QLatin1Char(' '))));
         QCOMPARE(chat->getParticipants()->rowCount(), 2);
@@ -316,14 +316,14 @@ private slots:
     void editsTheRoom()
     {
         QCOMPARE(m_Invited.size(), 2);
-        QCOMPARE(rooms()->room(m_RoomJid).maxHistory, 20);
-        QVERIFY(pickRoomEntry(QStringLiteral("Launch Plan"), QStringLiteral("Edit Room")));
+        QCOMPARE(roomController()->room(m_RoomJid).maxHistory, 20);
+        QVERIFY(pickRoomAction(QStringLiteral("Launch Plan"), QStringLiteral("Edit Room")));
 
         Dialogs::ConfigureRoom* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownWindow<Dialogs::ConfigureRoom>()));
+        QTRY_VERIFY((dialog = visibleWidget<Dialogs::ConfigureRoom>()));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Room"));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        auto* members = child<QListView>(dialog, "membersList");
+        auto* members = namedChild<QListView>(dialog, "membersList");
         QTRY_COMPARE(members->model()->rowCount(), 2);
         int bob = -1;
         for (int row = 0; row < members->model()->rowCount(); ++row) {
@@ -336,72 +336,73 @@ private slots:
         QTest::keyClick(members, Qt::Key_Space);
         QCOMPARE(bobIndex.data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         shot(dialog->grab().toImage(), "edit-room");
-        QTest::mouseClick(child<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
-        QTRY_VERIFY(!rooms()->room(m_RoomJid).members.contains(m_Invited.value(QStringLiteral("Bob Tennant"))));
-        QVERIFY(rooms()->room(m_RoomJid).members.contains(m_Invited.value(QStringLiteral("Priya Raman"))));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
+        QTRY_VERIFY(
+            !roomController()->room(m_RoomJid).members.contains(m_Invited.value(QStringLiteral("Bob Tennant"))));
+        QVERIFY(roomController()->room(m_RoomJid).members.contains(m_Invited.value(QStringLiteral("Priya Raman"))));
         QCOMPARE(members->model()->rowCount(), 1);
 
-        auto* history = child<QCheckBox>(dialog, "enableHistory");
+        auto* history = namedChild<QCheckBox>(dialog, "enableHistory");
         QVERIFY(history->isChecked());
         QTest::mouseClick(history, Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(dialog, "editButton"), Qt::LeftButton);
-        QCOMPARE(rooms()->room(m_RoomJid).maxHistory, 0);
-        QVERIFY(rooms()->room(m_RoomJid).membersOnly);
-        QCOMPARE(rooms()->room(m_RoomJid).name, QStringLiteral("Launch Plan"));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "editButton"), Qt::LeftButton);
+        QCOMPARE(roomController()->room(m_RoomJid).maxHistory, 0);
+        QVERIFY(roomController()->room(m_RoomJid).membersOnly);
+        QCOMPARE(roomController()->room(m_RoomJid).name, QStringLiteral("Launch Plan"));
     }
 
     void joinsAPasswordRoomAfterARefusal()
     {
-        const QString jid = rooms()->roomAddress(QStringLiteral("board-room"));
-        QVERIFY(pickRoomEntry(QStringLiteral("Board Room"), QStringLiteral("Join Room")));
+        const QString jid = roomController()->roomAddress(QStringLiteral("board-room"));
+        QVERIFY(pickRoomAction(QStringLiteral("Board Room"), QStringLiteral("Join Room")));
 
         for (const QString& tried : {QStringLiteral("guess"), QStringLiteral("secret")}) {
             Widgets::Conference::XmppPasswordDialog* dialog = nullptr;
-            QTRY_VERIFY((dialog = shownWindow<Widgets::Conference::XmppPasswordDialog>()));
+            QTRY_VERIFY((dialog = visibleWidget<Widgets::Conference::XmppPasswordDialog>()));
             const QString refusal = tried == QLatin1String("guess")
                 ? QStringLiteral("A password is required to enter this room")
                 : QStringLiteral("Incorrect password");
-            QCOMPARE(child<QLabel>(dialog, "errorLabel")->text(), refusal);
+            QCOMPARE(namedChild<QLabel>(dialog, "errorLabel")->text(), refusal);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Board Room"));
             QCOMPARE(dialog->font().family(), m_Style.fontFamily());
             QVERIFY(QTest::qWaitForWindowActive(dialog));
-            auto* edit = child<QLineEdit>(dialog, "passwordEdit");
+            auto* edit = namedChild<QLineEdit>(dialog, "passwordEdit");
             QTest::keyClicks(edit, tried);
             if (tried == QLatin1String("secret"))
                 shot(dialog->grab().toImage(), "room-password");
             QTest::keyClick(edit, Qt::Key_Return);
             if (tried == QLatin1String("guess"))
-                QTRY_VERIFY(shownWindow<Widgets::Conference::XmppPasswordDialog>() != dialog);
+                QTRY_VERIFY(visibleWidget<Widgets::Conference::XmppPasswordDialog>() != dialog);
         }
         Orq::Controllers::ChatInterface* chat = nullptr;
         QTRY_VERIFY((chat = roomChat(jid)) && chat->status() == Orq::Controllers::ChatInterface::Active);
         QCOMPARE(chat->roomName(), QStringLiteral("Board Room"));
-        QVERIFY(!shownWindow<Widgets::Conference::XmppPasswordDialog>());
+        QVERIFY(!visibleWidget<Widgets::Conference::XmppPasswordDialog>());
     }
 
     void refusesARoomForMembersOnly()
     {
-        const QString jid = rooms()->roomAddress(QStringLiteral("team-leads"));
-        QVERIFY(pickRoomEntry(QStringLiteral("Team Leads"), QStringLiteral("Join Room")));
+        const QString jid = roomController()->roomAddress(QStringLiteral("team-leads"));
+        QVERIFY(pickRoomAction(QStringLiteral("Team Leads"), QStringLiteral("Join Room")));
         Dialogs::MessageWindow* box = nullptr;
-        QTRY_VERIFY((box = shownWindow<Dialogs::MessageWindow>()));
+        QTRY_VERIFY((box = visibleWidget<Dialogs::MessageWindow>()));
         QCOMPARE(box->windowTitle(), QStringLiteral("Private Room"));
         QTRY_VERIFY(!roomChat(jid));
     }
 
     void deletesTheRoomAfterTheQuestion()
     {
-        QVERIFY(rooms()->hasRoom(m_RoomJid));
-        QVERIFY(pickRoomEntry(QStringLiteral("Launch Plan"), QStringLiteral("Delete Room")));
+        QVERIFY(roomController()->hasRoom(m_RoomJid));
+        QVERIFY(pickRoomAction(QStringLiteral("Launch Plan"), QStringLiteral("Delete Room")));
 
         Dialogs::DeleteRoomDialog* dialog = nullptr;
-        QTRY_VERIFY((dialog = shownWindow<Dialogs::DeleteRoomDialog>()));
-        QCOMPARE(
-            child<QLabel>(dialog, "label")->text(), QStringLiteral("Are you sure you want to delete Launch Plan?"));
-        QVERIFY(rooms()->hasRoom(m_RoomJid));
-        QTest::mouseClick(child<QPushButton>(dialog, "yesButton"), Qt::LeftButton);
-        QVERIFY(!rooms()->hasRoom(m_RoomJid));
-        QTRY_VERIFY(!roomRow(QStringLiteral("Launch Plan")));
+        QTRY_VERIFY((dialog = visibleWidget<Dialogs::DeleteRoomDialog>()));
+        QCOMPARE(namedChild<QLabel>(dialog, "label")->text(),
+            QStringLiteral("Are you sure you want to delete Launch Plan?"));
+        QVERIFY(roomController()->hasRoom(m_RoomJid));
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "yesButton"), Qt::LeftButton);
+        QVERIFY(!roomController()->hasRoom(m_RoomJid));
+        QTRY_VERIFY(!roomRowNamed(QStringLiteral("Launch Plan")));
         // The room's chat ends with the room.
         QTRY_VERIFY(!roomChat(m_RoomJid));
     }
@@ -420,7 +421,7 @@ private slots:
         QFETCH(QString, room);
         QFETCH(bool, owner);
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = roomRow(room)));
+        QTRY_VERIFY((row = roomRowNamed(room)));
         QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); }));
         QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
         QMenu* menu = openPopupMenu();
@@ -448,11 +449,11 @@ private slots:
     void joinsARoomFromTheList()
     {
         QFETCH(bool, withEnter);
-        const QString jid = rooms()->roomAddress(QStringLiteral("project-falcon"));
-        QVERIFY(rooms()->hasRoom(jid));
+        const QString jid = roomController()->roomAddress(QStringLiteral("project-falcon"));
+        QVERIFY(roomController()->hasRoom(jid));
         QVERIFY(TestSupport::Road::endCommunications());
         QQuickItem* row = nullptr;
-        QTRY_VERIFY((row = roomRow(QStringLiteral("Project Falcon"))));
+        QTRY_VERIFY((row = roomRowNamed(QStringLiteral("Project Falcon"))));
         QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); }));
         const QPoint at = row->mapToScene(QPointF(20, 10)).toPoint();
         if (withEnter) {

@@ -84,7 +84,7 @@ void clickIndicator(QWidget* button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
 }
 
-template <typename T> T* child(QWidget* dialog, const char* name)
+template <typename T> T* dialogChild(QWidget* dialog, const char* name)
 {
     return dialog->findChild<T*>(QString::fromLatin1(name));
 }
@@ -173,12 +173,12 @@ private slots:
         QFETCH(bool, valid);
         for (bool createMode : {true, false}) {
             QPointer<Dialogs::ConfigureRoom> dialog = configure(roomForm(QString(), false, 0), createMode);
-            auto* name = child<QLineEdit>(dialog, "nameEdit");
+            auto* name = dialogChild<QLineEdit>(dialog, "nameEdit");
             name->setFocus();
             QTest::keyClicks(name, typed);
             QCOMPARE(name->text(), shown);
             QCOMPARE(name->cursorPosition(), shown.size());
-            QPushButton* button = child<QPushButton>(dialog, createMode ? "createButton" : "editButton");
+            QPushButton* button = dialogChild<QPushButton>(dialog, createMode ? "createButton" : "editButton");
             QCOMPARE(button->isEnabled(), valid);
             dialog->close();
         }
@@ -187,18 +187,18 @@ private slots:
     void createNeedsTheChatServiceSaveDoesNot()
     {
         QPointer<Dialogs::ConfigureRoom> create = configure(roomForm(QString(), false, 0), true);
-        QTest::keyClicks(child<QLineEdit>(create, "nameEdit"), QStringLiteral("Team"));
+        QTest::keyClicks(dialogChild<QLineEdit>(create, "nameEdit"), QStringLiteral("Team"));
         create->onXmppSessionStateChanged(nullptr, Orq::Sessions::SubSession::Disconnected);
-        QVERIFY(!child<QPushButton>(create, "createButton")->isEnabled());
-        QTest::keyClicks(child<QLineEdit>(create, "nameEdit"), QStringLiteral("s"));
-        QVERIFY(!child<QPushButton>(create, "createButton")->isEnabled());
+        QVERIFY(!dialogChild<QPushButton>(create, "createButton")->isEnabled());
+        QTest::keyClicks(dialogChild<QLineEdit>(create, "nameEdit"), QStringLiteral("s"));
+        QVERIFY(!dialogChild<QPushButton>(create, "createButton")->isEnabled());
         create->onXmppSessionStateChanged(nullptr, Orq::Sessions::SubSession::Connected);
-        QVERIFY(child<QPushButton>(create, "createButton")->isEnabled());
+        QVERIFY(dialogChild<QPushButton>(create, "createButton")->isEnabled());
 
         QPointer<Dialogs::ConfigureRoom> edit = configure(roomForm(QStringLiteral("Team"), true, 0), false);
         edit->onXmppSessionStateChanged(nullptr, Orq::Sessions::SubSession::Disconnected);
-        QTest::keyClicks(child<QLineEdit>(edit, "nameEdit"), QStringLiteral("s"));
-        QVERIFY(child<QPushButton>(edit, "editButton")->isEnabled());
+        QTest::keyClicks(dialogChild<QLineEdit>(edit, "nameEdit"), QStringLiteral("s"));
+        QVERIFY(dialogChild<QPushButton>(edit, "editButton")->isEnabled());
     }
 
     void createModeShowsNoMembers()
@@ -206,10 +206,11 @@ private slots:
         QPointer<Dialogs::ConfigureRoom> dialog = configure(roomForm(QString(), false, 0), true);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Create Room"));
         QCOMPARE(dialog->helpContext(), QStringLiteral("createRoom"));
-        QVERIFY(child<QCheckBox>(dialog, "enableHistory")->isChecked());
-        QVERIFY(!child<QWidget>(dialog, "membersWidget")->isVisible());
-        QVERIFY(!child<QPushButton>(dialog, "editButton")->isVisible());
-        QVERIFY(child<QCheckBox>(dialog, "enableHistory")->toolTip().contains(QStringLiteral("last 25 messages")));
+        QVERIFY(dialogChild<QCheckBox>(dialog, "enableHistory")->isChecked());
+        QVERIFY(!dialogChild<QWidget>(dialog, "membersWidget")->isVisible());
+        QVERIFY(!dialogChild<QPushButton>(dialog, "editButton")->isVisible());
+        QVERIFY(
+            dialogChild<QCheckBox>(dialog, "enableHistory")->toolTip().contains(QStringLiteral("last 25 messages")));
     }
 
     void savedFormCarriesTheChoices_data()
@@ -235,16 +236,16 @@ private slots:
         QPointer<Dialogs::ConfigureRoom> dialog
             = configure(roomForm(QStringLiteral("Design"), wasPrivate, history ? 0 : 10), false);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Room"));
-        QCOMPARE(child<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Design"));
-        QCOMPARE(child<QRadioButton>(dialog, "privateRoomButton")->isChecked(), wasPrivate);
-        clickIndicator(child<QRadioButton>(dialog, makePrivate ? "privateRoomButton" : "publicRoomButton"));
+        QCOMPARE(dialogChild<QLineEdit>(dialog, "nameEdit")->text(), QStringLiteral("Design"));
+        QCOMPARE(dialogChild<QRadioButton>(dialog, "privateRoomButton")->isChecked(), wasPrivate);
+        clickIndicator(dialogChild<QRadioButton>(dialog, makePrivate ? "privateRoomButton" : "publicRoomButton"));
         // The form's history is the opposite of what is wanted: the click switches it.
-        clickIndicator(child<QCheckBox>(dialog, "enableHistory"));
-        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), QStringLiteral(" 2 "));
+        clickIndicator(dialogChild<QCheckBox>(dialog, "enableHistory"));
+        QTest::keyClicks(dialogChild<QLineEdit>(dialog, "nameEdit"), QStringLiteral(" 2 "));
 
         QSignalSpy accepted(dialog.data(), &Dialogs::ConfigureRoom::roomConfigAccepted);
         QSignalSpy canceled(dialog.data(), &Dialogs::ConfigureRoom::roomConfigCanceled);
-        QTest::mouseClick(child<QPushButton>(dialog, "editButton"), Qt::LeftButton);
+        QTest::mouseClick(dialogChild<QPushButton>(dialog, "editButton"), Qt::LeftButton);
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(canceled.count(), 0);
         QCOMPARE(accepted.at(0).at(0).toString(), KRoom);
@@ -268,7 +269,7 @@ private slots:
     {
         QPointer<Dialogs::ConfigureRoom> dialog = configure(roomForm(QStringLiteral("Design"), true, 0), false);
         QSignalSpy canceled(dialog.data(), &Dialogs::ConfigureRoom::roomConfigCanceled);
-        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QTest::mouseClick(dialogChild<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QCOMPARE(canceled.count(), 1);
         QCOMPARE(canceled.at(0).at(0).toString(), KRoom);
     }
@@ -277,18 +278,18 @@ private slots:
     {
         QPointer<Dialogs::ConfigureRoom> dialog = configure(roomForm(QStringLiteral("Design"), true, 0), false);
         dialog->addMembers({QStringLiteral("ann@demo.example"), QStringLiteral("bo@demo.example")});
-        auto* list = child<QListView>(dialog, "membersList");
+        auto* list = dialogChild<QListView>(dialog, "membersList");
         QCOMPARE(list->model()->rowCount(), 2);
         list->model()->setData(list->model()->index(1, 0), Qt::Checked, Qt::CheckStateRole);
         QSignalSpy removed(dialog.data(), &Dialogs::ConfigureRoom::removeParticipants);
-        QTest::mouseClick(child<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
+        QTest::mouseClick(dialogChild<QPushButton>(dialog, "removeButton"), Qt::LeftButton);
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.at(0).at(1).toStringList(), QStringList{QStringLiteral("bo@demo.example")});
         QCOMPARE(list->model()->rowCount(), 1);
 
         // A public room has no members to remove.
-        clickIndicator(child<QRadioButton>(dialog, "publicRoomButton"));
-        QVERIFY(!child<QWidget>(dialog, "membersWidget")->isEnabled());
+        clickIndicator(dialogChild<QRadioButton>(dialog, "publicRoomButton"));
+        QVERIFY(!dialogChild<QWidget>(dialog, "membersWidget")->isEnabled());
         QVERIFY(!list->model());
     }
 
@@ -314,13 +315,13 @@ private slots:
             = new Dialogs::DeleteRoomDialog(KRoom, QStringLiteral("<b>Design</b>"), m_Session.get(), nullptr);
         dialog->show();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Delete Room?"));
-        QCOMPARE(
-            child<QLabel>(dialog, "label")->text(), QStringLiteral("Are you sure you want to delete <b>Design</b>?"));
-        QCOMPARE(child<QLabel>(dialog, "label")->textFormat(), Qt::PlainText);
+        QCOMPARE(dialogChild<QLabel>(dialog, "label")->text(),
+            QStringLiteral("Are you sure you want to delete <b>Design</b>?"));
+        QCOMPARE(dialogChild<QLabel>(dialog, "label")->textFormat(), Qt::PlainText);
         QSignalSpy accepted(dialog.data(), QOverload<QString>::of(&Dialogs::DeleteRoomDialog::accepted));
         if (!keepAsking)
-            clickIndicator(child<QCheckBox>(dialog, "alwaysAskCheckBox"));
-        QTest::mouseClick(child<QPushButton>(dialog, button.toLatin1().constData()), Qt::LeftButton);
+            clickIndicator(dialogChild<QCheckBox>(dialog, "alwaysAskCheckBox"));
+        QTest::mouseClick(dialogChild<QPushButton>(dialog, button.toLatin1().constData()), Qt::LeftButton);
         QCOMPARE(accepted.count(), deletions);
         if (deletions)
             QCOMPARE(accepted.at(0).at(0).toString(), KRoom);
@@ -353,15 +354,15 @@ private slots:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QCOMPARE(dialog->windowTitle(), title);
-        QCOMPARE(child<QLabel>(dialog, "errorLabel")->text(), errorText);
+        QCOMPARE(dialogChild<QLabel>(dialog, "errorLabel")->text(), errorText);
         QSignalSpy entered(dialog.data(), &Widgets::Conference::XmppPasswordDialog::passwordEntered);
-        auto* edit = child<QLineEdit>(dialog, "passwordEdit");
-        QVERIFY(!child<QPushButton>(dialog, "okButton")->isEnabled());
+        auto* edit = dialogChild<QLineEdit>(dialog, "passwordEdit");
+        QVERIFY(!dialogChild<QPushButton>(dialog, "okButton")->isEnabled());
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(entered.count(), 0);
         QVERIFY(!dialog.isNull());
         QTest::keyClicks(edit, QStringLiteral("secret"));
-        QVERIFY(child<QPushButton>(dialog, "okButton")->isEnabled());
+        QVERIFY(dialogChild<QPushButton>(dialog, "okButton")->isEnabled());
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(entered.count(), 1);
         QCOMPARE(entered.at(0), QVariantList({room, QStringLiteral("secret")}));
@@ -374,7 +375,7 @@ private slots:
             = new Widgets::Conference::XmppPasswordDialog(KRoom, 1, false);
         dialog->show();
         QSignalSpy canceled(dialog.data(), &Widgets::Conference::XmppPasswordDialog::passwordEnterCanceled);
-        QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QTest::mouseClick(dialogChild<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
         QCOMPARE(canceled.count(), 1);
         QTRY_VERIFY(dialog.isNull());
     }

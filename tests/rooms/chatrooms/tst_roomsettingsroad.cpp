@@ -24,10 +24,10 @@ using Orq::Controllers::XmppChatController;
 
 namespace {
 
-const QString KRoom = QStringLiteral("Town Hall");
+const QString KTownHall = QStringLiteral("Town Hall");
 
 // With ROOM_SHOTS_DIR set, the dialogs of the road are saved there as pictures to look at.
-void shot(QWidget* window, const char* name)
+void shotOf(QWidget* window, const char* name)
 {
     const QString folder = qEnvironmentVariable("ROOM_SHOTS_DIR");
     if (!folder.isEmpty())
@@ -79,19 +79,19 @@ private slots:
         QCOMPARE(password->echoMode(), QLineEdit::Password);
         auto* open = child<QRadioButton>(dialog, "publicRoomButton");
         QVERIFY(open && open->isVisible());
-        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), KRoom);
+        QTest::keyClicks(child<QLineEdit>(dialog, "nameEdit"), KTownHall);
         QTest::mouseClick(open, Qt::LeftButton, Qt::NoModifier, QPoint(6, open->height() / 2));
         QVERIFY(open->isChecked());
         retype(password, QStringLiteral("open sesame"));
-        shot(dialog, "create-room");
+        shotOf(dialog, "create-room");
         QTest::keyClick(password, Qt::Key_Return);
 
         QString jid;
-        QTRY_VERIFY(!(jid = jidOf(KRoom)).isEmpty());
+        QTRY_VERIFY(!(jid = jidOf(KTownHall)).isEmpty());
         const XmppChatController::Room made = rooms()->room(jid);
         QVERIFY(!made.membersOnly);
         QCOMPARE(made.password, QStringLiteral("open sesame"));
-        QTRY_VERIFY(roomRow(KRoom));
+        QTRY_VERIFY(roomRow(KTownHall));
         ChatInterface* chat = nullptr;
         QTRY_VERIFY((chat = roomSession(jid) ? roomSession(jid)->getChat() : nullptr)
             && chat->status() == ChatInterface::Active);
@@ -101,16 +101,16 @@ private slots:
     // Edit Room reads the room back from the server; private and without a password it is saved.
     void editRoomChangesWhoMayEnter()
     {
-        const QString jid = jidOf(KRoom);
+        const QString jid = jidOf(KTownHall);
         QVERIFY(!jid.isEmpty());
-        QVERIFY(pickRoomEntry(KRoom, QStringLiteral("Edit Room")));
+        QVERIFY(pickRoomEntry(KTownHall, QStringLiteral("Edit Room")));
         Dialogs::ConfigureRoom* dialog = openedRoomDialog();
         QVERIFY(dialog);
         auto* password = child<QLineEdit>(dialog, "passwordEdit");
         QVERIFY(password && password->isVisible());
         QCOMPARE(password->text(), QStringLiteral("open sesame"));
         QVERIFY(child<QRadioButton>(dialog, "publicRoomButton")->isChecked());
-        shot(dialog, "edit-room");
+        shotOf(dialog, "edit-room");
 
         retype(password, QString());
         auto* closed = child<QRadioButton>(dialog, "privateRoomButton");
@@ -129,9 +129,9 @@ private slots:
     // server asks for it, refuses a wrong one and lets the right one in.
     void theOwnersPasswordIsAskedOnJoining()
     {
-        const QString jid = jidOf(KRoom);
+        const QString jid = jidOf(KTownHall);
         QVERIFY(!jid.isEmpty());
-        QVERIFY(pickRoomEntry(KRoom, QStringLiteral("Edit Room")));
+        QVERIFY(pickRoomEntry(KTownHall, QStringLiteral("Edit Room")));
         Dialogs::ConfigureRoom* dialog = openedRoomDialog();
         QVERIFY(dialog);
         auto* open = child<QRadioButton>(dialog, "publicRoomButton");
@@ -147,7 +147,7 @@ private slots:
         rooms()->addRoom(room);
         QVERIFY(TestSupport::Road::endCommunications());
 
-        QVERIFY(pickRoomEntry(KRoom, QStringLiteral("Join Room")));
+        QVERIFY(pickRoomEntry(KTownHall, QStringLiteral("Join Room")));
         using Widgets::Conference::XmppPasswordDialog;
         const QString wrong = QStringLiteral("sesame");
         for (const QString& tried : {wrong, QStringLiteral("s3same")}) {
@@ -169,7 +169,7 @@ private slots:
         }
         QTRY_VERIFY(roomSession(jid) && roomSession(jid)->getChat()->status() == ChatInterface::Active);
         QVERIFY(shownRoom(jid));
-        QCOMPARE(roomSession(jid)->getChat()->roomName(), KRoom);
+        QCOMPARE(roomSession(jid)->getChat()->roomName(), KTownHall);
     }
 };
 

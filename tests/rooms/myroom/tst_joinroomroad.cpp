@@ -41,7 +41,7 @@ QObject* drawnContextMenu()
 }
 
 // The open room session with the chat address, or null.
-CommunicationSession* roomSession(const QString& chat)
+CommunicationSession* joinedRoomSession(const QString& chat)
 {
     for (CommunicationSession* session : TestSupport::Demo::comms()->sessions()) {
         if (!session->hasEnded() && session->isMyRoomSession()
@@ -57,10 +57,10 @@ QString roomChatOf(const Orq::Contacts::IContact* contact)
 }
 
 // The room's session once its UI object shows it; null when it never came.
-Utils::CommunicationSessionUiData* shownRoom(const QString& chat)
+Utils::CommunicationSessionUiData* shownJoinedRoom(const QString& chat)
 {
     QPointer<CommunicationSession> session;
-    if (!QTest::qWaitFor([&] { return (session = roomSession(chat)) != nullptr; }))
+    if (!QTest::qWaitFor([&] { return (session = joinedRoomSession(chat)) != nullptr; }))
         return nullptr;
     Utils::CommunicationSessionUiData* uiData = nullptr;
     const bool shown = QTest::qWaitFor([&] {
@@ -108,7 +108,7 @@ private slots:
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join Room")));
-        const Utils::CommunicationSessionUiData* room = shownRoom(chat);
+        const Utils::CommunicationSessionUiData* room = shownJoinedRoom(chat);
         QVERIFY(room);
         // Named after its owner, not after its chat address.
         QTRY_COMPARE(room->getTitle(), QStringLiteral("Room - %1").arg(owner));
@@ -134,9 +134,9 @@ private slots:
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Invite to My Room")));
-        Utils::CommunicationSessionUiData* room = shownRoom(myRoom->room().chat);
+        Utils::CommunicationSessionUiData* room = shownJoinedRoom(myRoom->room().chat);
         QVERIFY(room);
-        CommunicationSession* session = roomSession(myRoom->room().chat);
+        CommunicationSession* session = joinedRoomSession(myRoom->room().chat);
         QVERIFY(session && session->getParticipants());
         QTRY_VERIFY2(session->getParticipants()->find(guest), qPrintable(guest + " is not in the room"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -157,7 +157,7 @@ private slots:
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (menu = drawnContextMenu()) != nullptr; }));
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join My Room")));
-        Utils::CommunicationSessionUiData* room = shownRoom(chat);
+        Utils::CommunicationSessionUiData* room = shownJoinedRoom(chat);
         QVERIFY(room);
         QTRY_COMPARE(room->getTitle(), QStringLiteral("My Room (Owner)"));
         QQuickItem* title = nullptr;
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(menu);
         QVERIFY2(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Join Room")),
             qPrintable(ActiveList::entryTexts(menu).join(QLatin1Char('|'))));
-        QVERIFY(shownRoom(chat));
+        QVERIFY(shownJoinedRoom(chat));
         QVERIFY(chatSession && !chatSession->hasEnded());
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }

@@ -41,12 +41,12 @@ using TestSupport::typeText;
 using TestSupport::Demo::address;
 using TestSupport::Demo::app;
 using TestSupport::Demo::comms;
+using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Road::mainWindow;
 using TestSupport::Road::participantRow;
 using TestSupport::Road::pickerRow;
 using TestSupport::Road::sessionItem;
-constexpr auto manager = &TestSupport::Demo::commsManager;
 
 namespace {
 
@@ -102,7 +102,7 @@ private slots:
     void cleanup()
     {
         comms()->endAllSessions();
-        QTRY_VERIFY(manager()->getAllCommsSessionUiData().isEmpty());
+        QTRY_VERIFY(commsManager()->getAllCommsSessionUiData().isEmpty());
     }
 
     void callGrowsIntoConference()

@@ -55,7 +55,7 @@ QString offered(MenuItem* entry)
 // Picks the entry as the drawn menu does when the user clicks it. The person's submenus close the
 // session's long Communication menu, below the edge of the tests' small screen, where the tests'
 // pointer cannot reach them; the entries' state is read from the same menu the window draws.
-bool pick(MenuItem* entry)
+bool pickItem(MenuItem* entry)
 {
     if (!entry->isVisible() || !entry->isEnabled())
         return false;
@@ -110,17 +110,17 @@ private slots:
         QCOMPARE(offered(demote), QStringLiteral("hidden"));
         QCOMPARE(offered(dismiss), QStringLiteral("shown"));
 
-        QVERIFY(pick(promote));
+        QVERIFY(pickItem(promote));
         QTRY_COMPARE(room.person(yuki())->getChatAffiliation(), int(CommsSessionParticipant::Moderator));
         QVERIFY(rooms()->room(room.jid()).moderators.contains(yuki(), Qt::CaseInsensitive));
         QTRY_COMPARE(offered(demote), QStringLiteral("shown"));
         QCOMPARE(offered(promote), QStringLiteral("hidden"));
 
-        QVERIFY(pick(demote));
+        QVERIFY(pickItem(demote));
         QTRY_COMPARE(room.person(yuki())->getChatAffiliation(), int(CommsSessionParticipant::ConferenceParticipant));
         QTRY_COMPARE(offered(promote), QStringLiteral("shown"));
 
-        QVERIFY(pick(dismiss));
+        QVERIFY(pickItem(dismiss));
         QTRY_VERIFY(!room.person(yuki()));
         QVERIFY(!rooms()->room(room.jid()).members.contains(yuki(), Qt::CaseInsensitive));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));

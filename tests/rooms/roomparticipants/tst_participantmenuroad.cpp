@@ -30,9 +30,9 @@ using TestSupport::findItem;
 
 namespace {
 
-const QString KPromote = QStringLiteral("Promote to Moderator");
-const QString KDemote = QStringLiteral("Demote from Moderator");
-const QString KDismiss = QStringLiteral("Dismiss from Chat");
+const QString KPromoteEntry = QStringLiteral("Promote to Moderator");
+const QString KDemoteEntry = QStringLiteral("Demote from Moderator");
+const QString KDismissEntry = QStringLiteral("Dismiss from Chat");
 
 // The row of the room's participant list that shows the person, and the window it is in; or null.
 QQuickItem* personRow(Utils::CommunicationSessionUiData* uiData, const QString& name, QQuickWindow** host = nullptr)
@@ -59,7 +59,7 @@ QString rankShown(QQuickItem* row)
 }
 
 // The shown entries of the window's context menu.
-QList<Utils::Menu::MenuItem*> shownEntries(QQuickWindow* window)
+QList<Utils::Menu::MenuItem*> shownMenuEntries(QQuickWindow* window)
 {
     QList<Utils::Menu::MenuItem*> entries;
     auto* qmlWindow = qobject_cast<QML::Window*>(window);
@@ -109,7 +109,7 @@ QQuickWindow* rightClickPerson(Utils::CommunicationSessionUiData* uiData, const 
     });
     if (!open)
         return nullptr;
-    for (const Utils::Menu::MenuItem* entry : shownEntries(host))
+    for (const Utils::Menu::MenuItem* entry : shownMenuEntries(host))
         entries << plain(entry);
     return host;
 }
@@ -117,14 +117,14 @@ QQuickWindow* rightClickPerson(Utils::CommunicationSessionUiData* uiData, const 
 // Picks the entry of the window's open context menu with the mouse.
 bool pick(QQuickWindow* window, const QString& text)
 {
-    for (Utils::Menu::MenuItem* entry : shownEntries(window)) {
+    for (Utils::Menu::MenuItem* entry : shownMenuEntries(window)) {
         if (plain(entry) == text)
             return entry->isEnabled() && TestSupport::clickContextMenuEntry(window, entry);
     }
     return false;
 }
 
-const QString KYuki = QStringLiteral("Yuki Tanaka");
+const QString KYukiShown = QStringLiteral("Yuki Tanaka");
 
 QString rect(const QRect& r)
 {
@@ -226,7 +226,7 @@ private slots:
         // The owner invites once the server has let the owner in, as from the room's picker.
         QTRY_COMPARE(roomSession(room)->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
         if (invited)
-            rooms()->inviteToRoom(room, {jid});
+            RoomsView::rooms()->inviteToRoom(room, {jid});
         QTRY_VERIFY(personRow(uiData, person));
         QCOMPARE(rankShown(personRow(uiData, person)), QString());
 
@@ -239,8 +239,8 @@ private slots:
             QString rankAfter;
         };
         const Step steps[] = {
-            {KPromote, KDismiss, KDemote, QStringLiteral("Moderator")},
-            {KDemote, KDismiss, KPromote, QString()},
+            {KPromoteEntry, KDismissEntry, KDemoteEntry, QStringLiteral("Moderator")},
+            {KDemoteEntry, KDismissEntry, KPromoteEntry, QString()},
         };
         for (const Step& step : steps) {
             QStringList entries;
@@ -250,15 +250,16 @@ private slots:
                 qPrintable(entries.join('|')));
             QVERIFY(pick(host, step.entry));
             QTRY_COMPARE(rankShown(personRow(uiData, person)), step.rankAfter);
-            QCOMPARE(rooms()->room(room).moderators.contains(jid, Qt::CaseInsensitive), !step.rankAfter.isEmpty());
+            QCOMPARE(RoomsView::rooms()->room(room).moderators.contains(jid, Qt::CaseInsensitive),
+                !step.rankAfter.isEmpty());
         }
 
         QStringList entries;
         QQuickWindow* host = rightClickPerson(uiData, person, entries);
         QVERIFY(host);
-        QVERIFY(pick(host, KDismiss));
+        QVERIFY(pick(host, KDismissEntry));
         QTRY_VERIFY(!personRow(uiData, person));
-        QVERIFY(!rooms()->room(room).members.contains(jid, Qt::CaseInsensitive));
+        QVERIFY(!RoomsView::rooms()->room(room).members.contains(jid, Qt::CaseInsensitive));
         // The conversation says what became of the person.
         const QString dismissed = person + QStringLiteral(" was dismissed.");
         QTRY_VERIFY2(!chatNotes(host)
@@ -280,13 +281,13 @@ private slots:
         QVERIFY(uiData);
         const QString yuki = TestSupport::Demo::address(QStringLiteral("yuki.tanaka"));
         QTRY_COMPARE(roomSession(room)->getChat()->status(), int(Orq::Controllers::ChatInterface::Active));
-        rooms()->inviteToRoom(room, {yuki});
-        QTRY_VERIFY(personRow(uiData, KYuki));
+        RoomsView::rooms()->inviteToRoom(room, {yuki});
+        QTRY_VERIFY(personRow(uiData, KYukiShown));
 
         QObject* personMenu = nullptr;
         Utils::Menu::MenuModel* person = nullptr;
-        QVERIFY(openPersonMenu(KYuki, personMenu, person));
-        QQuickItem* promote = entryVisual(personMenu, person, KPromote);
+        QVERIFY(openPersonMenu(KYukiShown, personMenu, person));
+        QQuickItem* promote = entryVisual(personMenu, person, KPromoteEntry);
         QVERIFY(promote);
         QVERIFY(entryVisual(personMenu, person, QStringLiteral("Dismiss Participant")));
         QVERIFY(entryVisual(personMenu, person, QStringLiteral("Private Chat")));
@@ -298,11 +299,11 @@ private slots:
         QVERIFY(!TestSupport::menuScrollArrow(popup->contentItem(), Qt::DownArrow));
         QVERIFY(!TestSupport::menuScrollArrow(popup->contentItem(), Qt::UpArrow));
         TestSupport::clickNow(popup, promote);
-        QTRY_COMPARE(rankShown(personRow(uiData, KYuki)), QStringLiteral("Moderator"));
-        QVERIFY(rooms()->room(room).moderators.contains(yuki, Qt::CaseInsensitive));
+        QTRY_COMPARE(rankShown(personRow(uiData, KYukiShown)), QStringLiteral("Moderator"));
+        QVERIFY(RoomsView::rooms()->room(room).moderators.contains(yuki, Qt::CaseInsensitive));
 
         // A private chat with the person, beside the room.
-        QVERIFY(openPersonMenu(KYuki, personMenu, person));
+        QVERIFY(openPersonMenu(KYukiShown, personMenu, person));
         QQuickItem* privateChat = entryVisual(personMenu, person, QStringLiteral("Private Chat"));
         QVERIFY(privateChat);
         TestSupport::clickNow(privateChat->window(), privateChat);

@@ -25,7 +25,7 @@ using TestSupport::Demo::app;
 
 namespace {
 
-const char* const KContactFormat = "application/zorv.contact";
+const char* const KDraggedContactFormat = "application/zorv.contact";
 
 // Ends the drag as the user's Escape would: the platform's drag loop watches every key press.
 void pressEscape()
@@ -65,7 +65,7 @@ private slots:
         });
         QPixmap picture(16, 16);
         picture.fill(Qt::blue);
-        app()->startDrag(QString::fromLatin1(KContactFormat), QByteArray("1,2"), picture);
+        app()->startDrag(QString::fromLatin1(KDraggedContactFormat), QByteArray("1,2"), picture);
 
         QVERIFY2(draggingThen, "the drag ran in a loop of its own");
         QVERIFY(signedOutDuringDrag);
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn());
         QVERIFY(app()->getMainWindow());
         QTimer::singleShot(0, this, &pressEscape);
-        app()->startDrag(QString::fromLatin1(KContactFormat), QByteArray("3"), picture);
+        app()->startDrag(QString::fromLatin1(KDraggedContactFormat), QByteArray("3"), picture);
         QVERIFY(!Application::isDragRunning());
     }
 };

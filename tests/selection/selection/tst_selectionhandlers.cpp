@@ -28,9 +28,9 @@ using Orq::MediaEngine::CallBase;
 namespace {
 
 // A contacts store with the ids 1 to 31, rows over it, and one handler of each kind on the rows.
-struct Fixture
+struct HandlersFixture
 {
-    Fixture()
+    HandlersFixture()
     {
         for (int id = 1; id <= 31; ++id) {
             Orq::Contacts::ContactInfo info;
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, expected);
 
-        Fixture f;
+        HandlersFixture f;
         f.addRows(rows);
         Utils::SelectionHandlerBase* h = f.handler(handler);
         f.selectAll(*h);
@@ -185,7 +185,7 @@ private slots:
 
     void contactTextWithoutStore()
     {
-        Fixture f;
+        HandlersFixture f;
         f.addRows({"c12"});
         Utils::ContactSelectionHandler handler(&f.model, &f.selectionModel, nullptr, nullptr);
         handler.select(0, 0);
@@ -212,7 +212,7 @@ private slots:
         QFETCH(int, firstRow);
         QFETCH(int, itemRole);
 
-        Fixture f;
+        HandlersFixture f;
         QHash<int, QObject*> objectOfRole;
         for (int kind = KindNone; kind <= KindTimeline; ++kind) {
             auto* item = new QStandardItem;
@@ -240,7 +240,7 @@ private slots:
 
     void selectionAsContacts()
     {
-        Fixture f;
+        HandlersFixture f;
         f.addRows({"s12", "s?", "s7", "s12", "c31"});
         f.selectAll(f.active);
         QCOMPARE(f.active.selectionAsContacts(), (QList<QObject*>{f.contact(12), f.contact(7)}));
@@ -273,7 +273,7 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(QList<int>, expectedSelected);
 
-        Fixture f;
+        HandlersFixture f;
         if (sessionOnTop)
             f.addRow(KindActiveComm, SessionRole, f.session(12, callState));
         else
@@ -291,7 +291,7 @@ private slots:
 
     void activeSelectionSessionLookupOnEmptyList()
     {
-        Fixture f;
+        HandlersFixture f;
         f.active.activeSelectionSessionLookup();
         QVERIFY(f.selectedRows().isEmpty());
     }
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(bool, expected);
 
-        Fixture f;
+        HandlersFixture f;
         for (bool entryIsNew : isNew) {
             f.addRow(KindTimeline, TimelineEntryRole,
                 new TimelineEntry(TimelineEntry::Call, TimelineEntry::Missed, QDateTime::currentDateTime(), 0, nullptr,
@@ -331,7 +331,7 @@ private slots:
 
     void removableContacts()
     {
-        Fixture f;
+        HandlersFixture f;
         f.contact(5)->setTemporary(true);
         f.contact(6)->setDirectoryContact(true);
         f.addRows({"c12", "c5", "c6", "c7", "c12", "obj", "free"});

@@ -73,7 +73,7 @@ QQuickItem* switchReading(const QString& text)
 }
 
 // Clicks into a text field, replaces its text by typing, and leaves it with Tab.
-bool typeInto(QQuickItem* field, const QString& text)
+bool typeIntoItem(QQuickItem* field, const QString& text)
 {
     if (!clickOn(field))
         return false;
@@ -209,11 +209,11 @@ private slots:
         QVERIFY(server->isEnabled());
 
         // Blanks are dropped; the port takes digits only.
-        QVERIFY(typeInto(server, QStringLiteral("proxy .example.com")));
+        QVERIFY(typeIntoItem(server, QStringLiteral("proxy .example.com")));
         QTRY_COMPARE(
             proxy.value(QStringLiteral("proxy_settings/httpserver")).toString(), QStringLiteral("proxy.example.com"));
         QQuickItem* port = controls(QStringLiteral("proxyPortField"), SettingsItemTextId::ProxyRestartText).value(0);
-        QVERIFY(typeInto(port, QStringLiteral("80a80")));
+        QVERIFY(typeIntoItem(port, QStringLiteral("80a80")));
         QTRY_COMPARE(proxy.value(QStringLiteral("proxy_settings/httpport")).toString(), QStringLiteral("8080"));
         QCOMPARE(port->property("text").toString(), QStringLiteral("8080"));
 
@@ -248,9 +248,9 @@ private slots:
         QVERIFY(user);
         QVERIFY(password);
         QVERIFY(!password->isEnabled());
-        QVERIFY(typeInto(user, QStringLiteral("alice.dir")));
+        QVERIFY(typeIntoItem(user, QStringLiteral("alice.dir")));
         QTRY_VERIFY(password->isEnabled());
-        QVERIFY(typeInto(password, QStringLiteral("dirpass")));
+        QVERIFY(typeIntoItem(password, QStringLiteral("dirpass")));
 
         Orq::Utils::Credentials::CredentialsData current;
         QTRY_VERIFY(
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(pin);
 
         // Letters never reach a PIN: the field takes the digits alone.
-        QVERIFY(typeInto(pin, QStringLiteral("12ab34")));
+        QVERIFY(typeIntoItem(pin, QStringLiteral("12ab34")));
         QTRY_COMPARE(app()->client()->getCredentialsManager()->getSecret(
                          app()->currentSession()->userName(), QStringLiteral("security/myRoomPin1")),
             QStringLiteral("1234"));

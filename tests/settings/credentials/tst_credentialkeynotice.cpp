@@ -20,9 +20,9 @@ using TestSupport::keptAside;
 
 namespace {
 
-const QString KKeyStore = QStringLiteral("credentials_encrypted.db");
-const QString KStore = QStringLiteral("credentials.dat");
-const QString KUser = QStringLiteral("alice@demo.quorvandel.example");
+const QString KEncryptedStore = QStringLiteral("credentials_encrypted.db");
+const QString KPlainStore = QStringLiteral("credentials.dat");
+const QString KAlice = QStringLiteral("alice@demo.quorvandel.example");
 const QByteArray KGarbage = "\x01garbage, not a key";
 
 bool writeFile(const QString& name, const QByteArray& content)
@@ -35,14 +35,14 @@ bool writeFile(const QString& name, const QByteArray& content)
 QByteArray storeWithPassword()
 {
     CredentialsManager::StoreContent store;
-    store.current.uri = KUser;
+    store.current.uri = KAlice;
     Orq::Utils::Credentials::CredentialsData data;
-    data.setUsername(KUser);
+    data.setUsername(KAlice);
     data.setPassword(QStringLiteral("alice"));
     data.setSavePassword(true);
     Orq::Utils::Credentials::UserCredentials credentials;
     credentials.setCredentials(Orq::Utils::Credentials::SIP, data);
-    store.users.insert(KUser, credentials);
+    store.users.insert(KAlice, credentials);
     return CredentialsManager::writeStore(store, CredentialsManager::newKey());
 }
 
@@ -60,10 +60,10 @@ private slots:
         QTRY_COMPARE(answerer.seen().size(), 1);
         QML::LoginWindow* login = Application::instance()->loginWindow();
         QVERIFY(login);
-        QCOMPARE(login->username(), KUser);
+        QCOMPARE(login->username(), KAlice);
         QCOMPARE(login->password(), QString());
 
-        const QStringList keyAside = keptAside(KKeyStore);
+        const QStringList keyAside = keptAside(KEncryptedStore);
         QCOMPARE(keyAside.size(), 1);
         QFile kept(keyAside.first());
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -79,7 +79,7 @@ SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder data;
     // Damaged before the program starts.
-    if (!writeFile(KStore, storeWithPassword()) || !writeFile(KKeyStore, KGarbage))
+    if (!writeFile(KPlainStore, storeWithPassword()) || !writeFile(KEncryptedStore, KGarbage))
         return 1;
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);

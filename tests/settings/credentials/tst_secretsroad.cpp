@@ -91,7 +91,7 @@ Dialogs::MessageWindow* boxTitled(const QString& title)
     return nullptr;
 }
 
-int modeOf(const QString& path)
+int fileMode(const QString& path)
 {
     struct stat info;
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
@@ -225,7 +225,7 @@ private slots:
             const QString path = it.next();
             const QString relative = QDir(data).relativeFilePath(path);
             const QFileInfo info = it.fileInfo();
-            const int mode = modeOf(path);
+            const int mode = fileMode(path);
             const bool elsewhereOutsideTests
                 = relative.startsWith(KDesktopFolder) || relative.startsWith(KInstanceLock);
             if (!elsewhereOutsideTests && (mode & 077) != 0)
@@ -243,9 +243,9 @@ private slots:
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         QVERIFY2(files > 3, qPrintable(QString::number(files)));
-        QVERIFY(modeOf(data) >= 0 && (modeOf(data) & 077) == 0);
+        QVERIFY(fileMode(data) >= 0 && (fileMode(data) & 077) == 0);
         for (const QString& store : KCredentialStore)
-            QCOMPARE(modeOf(data + QLatin1Char('/') + store), 0600);
+            QCOMPARE(fileMode(data + QLatin1Char('/') + store), 0600);
     }
 };
 

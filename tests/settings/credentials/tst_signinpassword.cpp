@@ -1,5 +1,6 @@
 // What the credential store keeps of a sign-in through the login window, seen by the next start of
 // the program; and the modes of the files and folders that start makes.
+#include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
@@ -35,10 +36,7 @@ using Orq::Utils::Credentials::UserCredentials;
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 QQuickItem* formItem(const char* name)
 {

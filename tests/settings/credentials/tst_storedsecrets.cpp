@@ -3,6 +3,7 @@
 // no file of the data folder but the credential store, a new start reads them back, and values an
 // earlier version left in plain text move into the store and out of the plain file.
 #include "../../common/testmain.h"
+#include "keptaside.h"
 
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_page.h"
@@ -34,16 +35,13 @@ using Id = SettingsItemTextId;
 
 namespace {
 
-const QString KUser = QStringLiteral("alice@demo.quorvandel.example");
+const QString KStoredUser = QStringLiteral("alice@demo.quorvandel.example");
 const QString KCalendarAccount = QStringLiteral("bob@demo.quorvandel.example");
 const QString KKeyFile = QStringLiteral("secrets-key.db");
 const QString KStoreFile = QStringLiteral("secrets-store.dat");
 const QString KTokenName = QStringLiteral("calendar/token");
 
-QString dataFolder()
-{
-    return Orq::Utils::Path::writableDataPath();
-}
+using TestSupport::dataFolder;
 
 QString dataFile(const QString& name)
 {
@@ -82,11 +80,11 @@ struct PinStart
 {
     PinStart()
         : store(dataFile(KKeyFile), dataFile(KStoreFile))
-        , session(KUser)
+        , session(KStoredUser)
     {
         UserCredentials current;
         CredentialsData account;
-        account.setUsername(KUser);
+        account.setUsername(KStoredUser);
         current.setCredentials(VEK, account);
         session.setConfiguration(&config);
         session.setCredentialsManager(new SessionCredentialsManager(&store, current, {VEK}, &session));
@@ -178,7 +176,7 @@ private slots:
                 QVERIFY2(item, qPrintable(field.key));
                 item->setValue(field.pin);
                 QCOMPARE(item->getValue(false), field.pin);
-                QCOMPARE(start.store.getSecret(KUser, field.key), field.pin);
+                QCOMPARE(start.store.getSecret(KStoredUser, field.key), field.pin);
                 QVERIFY(!start.userSettings().contains(field.key));
             }
             // The dial-in number is no secret and stays with the settings.
@@ -197,14 +195,14 @@ private slots:
         again.item(Id::MyRoomPin2)->setValue(QString());
         PinStart third;
         QCOMPARE(third.item(Id::MyRoomPin2)->getValue(false), QString());
-        QCOMPARE(third.store.getSecret(KUser, QStringLiteral("security/myRoomPin2")), QString());
+        QCOMPARE(third.store.getSecret(KStoredUser, QStringLiteral("security/myRoomPin2")), QString());
     }
 
     void plainPinsOfAnEarlierVersionMove()
     {
         {
             // What an earlier version wrote.
-            Orq::Sessions::SessionManagerBase session(KUser);
+            Orq::Sessions::SessionManagerBase session(KStoredUser);
             Orq::Settings plain(Orq::Settings::UserSettings, session.userLocalData());
             for (const PinField& field : KPins)
                 plain.setValue(field.key, field.pin);
@@ -214,7 +212,7 @@ private slots:
             PinStart start;
             for (const PinField& field : KPins) {
                 QCOMPARE(start.item(field.id)->getValue(false), field.pin);
-                QCOMPARE(start.store.getSecret(KUser, field.key), field.pin);
+                QCOMPARE(start.store.getSecret(KStoredUser, field.key), field.pin);
                 QVERIFY(!start.userSettings().contains(field.key));
             }
         }

@@ -52,9 +52,9 @@ QList<QQuickItem*> itemsNamed(QQuickItem* root, const QString& name)
 }
 
 // A session whose configuration allows every page.
-struct Session
+struct PrefSession
 {
-    Session()
+    PrefSession()
         : session(QStringLiteral("alice"))
     {
         for (int id : {106, 91, 110, 204, 221, 394, 319})
@@ -75,7 +75,7 @@ struct PrefViewFixture
 
     PrefViewFixture() { model.configure(nullptr); }
     // Every page, each with one label in each of its sections.
-    explicit PrefViewFixture(Session& session) { model.configure(&session.session); }
+    explicit PrefViewFixture(PrefSession& session) { model.configure(&session.session); }
 
     bool load()
     {
@@ -217,7 +217,7 @@ void TestPreferencesView::opensOnGeneralWithoutWarnings()
 void TestPreferencesView::opensOnTheActivePage()
 {
     const TestSupport::TestHandlers handlers(TestSupport::oneLabelEach);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.model.rowCount() >= 2);
     const auto second
@@ -270,7 +270,7 @@ void TestPreferencesView::switchReachesItemAndStore()
 void TestPreferencesView::pageListChoosesAPage()
 {
     const TestSupport::TestHandlers handlers(TestSupport::oneLabelEach);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     QQuickItem* view = fixture.item("preferencesView");
@@ -299,7 +299,7 @@ void TestPreferencesView::pageListChoosesAPage()
 void TestPreferencesView::arrowKeysStepThroughPages()
 {
     const TestSupport::TestHandlers handlers(TestSupport::oneLabelEach);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     const int last = fixture.model.rowCount() - 1;
@@ -396,7 +396,7 @@ void TestPreferencesView::controlsDriveTheirItems()
     QFETCH(QString, signal);
     QFETCH(QString, typed);
     const OneItem one(SettingsItemType::Value(type), SettingsItemTextId::DoNotDisturb);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     SettingsItem* item = nullptr;
@@ -427,7 +427,7 @@ void TestPreferencesView::controlsDriveTheirItems()
 void TestPreferencesView::dropDownOffersOnlyItsEntries()
 {
     const OneItem one(SettingsItemType::DropDown, SettingsItemTextId::VideoSizes);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     QList<QQuickItem*> boxes
@@ -469,7 +469,7 @@ void TestPreferencesView::dropDownOffersOnlyItsEntries()
 void TestPreferencesView::focusedControlIsScrolledIntoView()
 {
     const TestSupport::TestHandlers handlers(manySwitches);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     QQuickItem* content = fixture.item("preferencesContent");
@@ -503,7 +503,7 @@ void TestPreferencesView::focusedControlIsScrolledIntoView()
 void TestPreferencesView::activationFocusesTheItem()
 {
     const TestSupport::TestHandlers handlers(manySwitches);
-    Session session;
+    PrefSession session;
     PrefViewFixture fixture(session);
     QVERIFY(fixture.load());
     fixture.model.activatePage(SettingsPageType::General, Utils::Settings::SettingsSectionType::Language,

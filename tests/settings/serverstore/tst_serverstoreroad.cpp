@@ -6,6 +6,7 @@
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/testmain.h"
+#include "../servicespage/servicesroad.h"
 
 #include "Utils/Menu/menu_bar_handler.h"
 #include "Utils/Menu/menu_bar_layout.h"
@@ -44,17 +45,9 @@ Orq::Services::VoicemailSettingsHandler* voicemail()
     return app()->currentSession()->getVoicemailSettingsHandler();
 }
 
-QQuickItem* shown(const QString& name, SettingsItemTextId::Value textId)
-{
-    QQuickItem* found = nullptr;
-    return QTest::qWaitFor([&] { return (found = control(name, textId)) != nullptr; }) ? found : nullptr;
-}
+using ServicesRoad::shown;
 
-QStringList preferencesWarnings(const QStringList& seen)
-{
-    static const QRegularExpression controls(QStringLiteral("/(Settings\\w*|PreferencesView)\\.qml"));
-    return seen.filter(controls);
-}
+using ServicesRoad::preferencesWarnings;
 
 bool signInShown()
 {

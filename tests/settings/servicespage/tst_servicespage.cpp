@@ -104,7 +104,7 @@ struct Fixture
 const QList<PresenceRule> KRules{
     {12, 0, QString()}, {7, 1, QStringLiteral("+15550123")}, {19, 2, QString()}, {2, 3, QString()}};
 
-AgentDetails agent(bool codesRequired, bool basic = false)
+AgentDetails agentWith(bool codesRequired, bool basic = false)
 {
     AgentDetails agent;
     agent.assigned = true;
@@ -285,7 +285,7 @@ private slots:
     void agentStates()
     {
         QFETCH(bool, codesRequired);
-        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agent(codesRequired));
+        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agentWith(codesRequired));
         f.answerAgent();
         SettingsItem* states = f.queues(Id::QueuesStates);
         QVERIFY(states);
@@ -319,7 +319,7 @@ private slots:
     void publishState()
     {
         QFETCH(QString, choice);
-        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agent(false));
+        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agentWith(false));
         f.answerAgent();
         f.queues(Id::QueuesStates)->setValue(choice);
         f.answerAgent();
@@ -334,7 +334,7 @@ private slots:
     // switched, and one without a name shows its id.
     void queueRows()
     {
-        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agent(false, true));
+        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agentWith(false, true));
         f.answerAgent();
         QVERIFY(!f.queues(Id::QueuesStates));
         SettingsItem* container = f.queues(Id::None);
@@ -357,7 +357,7 @@ private slots:
 
     void failedPublishIsShown()
     {
-        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agent(false));
+        Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, agentWith(false));
         f.answerAgent();
         f.session.callCenterAgentHandler()->failNextPublish(500, QStringLiteral("down"));
         f.queues(Id::QueuesStates)->setValue(QStringLiteral("Wrap-Up"));
@@ -369,7 +369,7 @@ private slots:
 
     void noQueues()
     {
-        AgentDetails details = agent(false);
+        AgentDetails details = agentWith(false);
         details.queues.clear();
         Fixture f({Orq::Configuration::ConfigId::CallCenterQueues}, {}, details);
         f.answerAgent();

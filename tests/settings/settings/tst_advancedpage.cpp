@@ -47,7 +47,7 @@ Orq::Settings appStore()
     return Orq::Settings(Orq::Settings::ApplicationSettings);
 }
 
-const QString KUser = QStringLiteral("alice@example.com");
+const QString KAdvancedUser = QStringLiteral("alice@example.com");
 
 // The accounts of a signed-in session: the credential store in a folder of its own and the
 // session's credentials over it.
@@ -59,11 +59,11 @@ struct Accounts
     {
         UserCredentials current;
         CredentialsData account;
-        account.setUsername(KUser);
+        account.setUsername(KAdvancedUser);
         account.setPassword(QStringLiteral("secret"));
         current.setCredentials(VEK, account);
         CredentialsData provisioned;
-        provisioned.setUsername(QStringLiteral("sip-") + KUser);
+        provisioned.setUsername(QStringLiteral("sip-") + KAdvancedUser);
         current.setCredentials(SIP, provisioned);
         CredentialsData ldap;
         ldap.setUsername(ldapUser);
@@ -78,7 +78,7 @@ struct Accounts
     CredentialsData stored(Type type) const
     {
         UserCredentials credentials;
-        store.getCredentials(KUser, credentials);
+        store.getCredentials(KAdvancedUser, credentials);
         return credentials.getCredentials(type);
     }
 
@@ -99,7 +99,7 @@ struct AdvancedPageFixture
     // prepare gives the session what the test needs before the page is built.
     template <typename Prepare>
     AdvancedPageFixture(bool signedIn, QList<int> flags, Prepare prepare)
-        : session(KUser)
+        : session(KAdvancedUser)
         , page(SettingsPageType::Advanced, &apiController, nullptr)
     {
         for (int flag : flags)
@@ -148,7 +148,7 @@ struct AdvancedPageFixture
     SettingsPage page;
 };
 
-QList<int> ids(const SettingsSection* section)
+QList<int> sectionIds(const SettingsSection* section)
 {
     QList<int> result;
     if (section) {
@@ -222,8 +222,8 @@ private slots:
         QFETCH(QList<int>, troubleshooting);
         AdvancedPageFixture f(signedIn, configuration);
         QCOMPARE(TestSupport::sectionTypes(f.page), sections);
-        QCOMPARE(ids(f.section(SettingsSectionType::Troubleshoot)), troubleshooting);
-        QCOMPARE(ids(f.section(SettingsSectionType::Proxy)), QList<int>{Id::ProxyRestartText});
+        QCOMPARE(sectionIds(f.section(SettingsSectionType::Troubleshoot)), troubleshooting);
+        QCOMPARE(sectionIds(f.section(SettingsSectionType::Proxy)), QList<int>{Id::ProxyRestartText});
         QCOMPARE(f.item(Id::ProxyRestartText)->getType(), SettingsItemType::ProxySelection);
         QCOMPARE(f.item(Id::OpenFolder)->getType(), SettingsItemType::Button);
         QCOMPARE(f.item(Id::ClearAllLogs)->getType(), SettingsItemType::ButtonSecondary);
@@ -444,13 +444,13 @@ private slots:
         QTest::newRow("every account") << QList<int>{SIP, XMPP, VEK, LDAP} << false
                                        << url
                 + QList<int>{Id::SIPCredentials, Id::XMPPCredentials, Id::VEKCredentials, Id::LDAPCredentials}
-                                       << QStringList{"sip-" + KUser, "", KUser, "dir-user"};
+                                       << QStringList{"sip-" + KAdvancedUser, "", KAdvancedUser, "dir-user"};
         QTest::newRow("provisioned directory")
             << QList<int>{SIP, VEK, LDAP} << true << url + QList<int>{Id::SIPCredentials, Id::VEKCredentials}
-            << QStringList{"sip-" + KUser, KUser};
+            << QStringList{"sip-" + KAdvancedUser, KAdvancedUser};
         QTest::newRow("listed order") << QList<int>{LDAP, VEK} << false
                                       << url + QList<int>{Id::LDAPCredentials, Id::VEKCredentials}
-                                      << QStringList{"dir-user", KUser};
+                                      << QStringList{"dir-user", KAdvancedUser};
         QTest::newRow("no accounts") << QList<int>() << false << url << QStringList();
     }
 
@@ -553,7 +553,7 @@ private slots:
         QCOMPARE(old.getUsername(), QStringLiteral("dir-user"));
         QCOMPARE(announced.at(0).at(2).value<Type>(), LDAP);
         // The server account is stored along, untouched.
-        QCOMPARE(accounts.stored(VEK).getUsername(), KUser);
+        QCOMPARE(accounts.stored(VEK).getUsername(), KAdvancedUser);
     }
 
     void directoryCredentialsWithoutSessionCredentials()
@@ -688,7 +688,7 @@ private slots:
         if (textId == Id::MyRoomDialInNumber) {
             QCOMPARE(settings.value(key).toString(), expected);
         } else {
-            QCOMPARE(accounts.store.getSecret(KUser, key), expected);
+            QCOMPARE(accounts.store.getSecret(KAdvancedUser, key), expected);
             QVERIFY(!settings.contains(key));
         }
     }

@@ -30,7 +30,7 @@ namespace {
 const QString KApiEnabled = QStringLiteral("settings/api_provider_enabled");
 const QString KAllowConnectors = QStringLiteral("settings/api_provider_allow_connectors");
 
-Orq::Settings appStore()
+Orq::Settings extensionsStore()
 {
     return Orq::Settings(Orq::Settings::ApplicationSettings);
 }
@@ -110,7 +110,7 @@ private slots:
 
     void init()
     {
-        Orq::Settings store = appStore();
+        Orq::Settings store = extensionsStore();
         store.remove(KApiEnabled);
         store.remove(KAllowConnectors);
     }
@@ -138,7 +138,7 @@ private slots:
         QFETCH(QVariant, apiStored);
         QFETCH(bool, outlook);
         if (apiStored.isValid())
-            appStore().setValue(KApiEnabled, apiStored);
+            extensionsStore().setValue(KApiEnabled, apiStored);
         ExtensionsPageFixture f(signedIn, {{319, true}, {191, true}}, outlook);
         f.apiController.addConnector("Calendar bridge", "Acme", "Puts calls in the diary", "2.1");
         QTEST(f.sectionTypes(), "sections");
@@ -277,13 +277,13 @@ private slots:
         QFETCH(QString, servicePolicy);
         QFETCH(QString, stored);
         if (!stored.isEmpty())
-            appStore().setValue(KAllowConnectors, stored);
+            extensionsStore().setValue(KAllowConnectors, stored);
         // Signed out the API is on only when the user switched it on.
         if (!signedIn)
-            appStore().setValue(KApiEnabled, true);
+            extensionsStore().setValue(KApiEnabled, true);
         ExtensionsPageFixture f(signedIn, {{319, true}, {320, servicePolicy}});
         f.page();
-        QTEST(appStore().value(KAllowConnectors).toString(), "expected");
+        QTEST(extensionsStore().value(KAllowConnectors).toString(), "expected");
         QVERIFY(!f.sectionTypes().contains(SettingsSectionType::ExtensionSettings));
     }
 };

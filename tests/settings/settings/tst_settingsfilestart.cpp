@@ -1,3 +1,4 @@
+#include "../credentials/keptaside.h"
 #include "demosession.h"
 #include "messagebox_answerer.h"
 #include "testmain.h"
@@ -20,23 +21,20 @@
 
 namespace {
 
-const char KUser[] = "alice";
+const char KStartUser[] = "alice";
 
-QString dataFolder()
-{
-    return Orq::Utils::Path::writableDataPath();
-}
+using TestSupport::dataFolder;
 
 QString userFolder()
 {
-    return dataFolder() + "/" + TestSupport::Demo::address(KUser);
+    return dataFolder() + "/" + TestSupport::Demo::address(KStartUser);
 }
 
 // Readable lines among bytes of an image.
 const char KGarbageBytes[] = "[settings]\nloggingenabled=false\n\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
 const QByteArray KGarbage(KGarbageBytes, sizeof(KGarbageBytes) - 1);
 
-bool writeFile(const QString& file, const QByteArray& data)
+bool writeGarbage(const QString& file, const QByteArray& data)
 {
     QFile device(file);
     return device.open(QIODevice::WriteOnly) && device.write(data) == data.size();
@@ -89,7 +87,7 @@ private slots:
 
         // The user's own file, damaged too, goes aside at sign-in without a second message.
         QSignalSpy setAside(Orq::Settings::getNotifier(), &Orq::SettingsNotifier::settingsFileSetAside);
-        QVERIFY(TestSupport::Demo::signIn(KUser));
+        QVERIFY(TestSupport::Demo::signIn(KStartUser));
         QCOMPARE(Orq::Settings::path(Orq::Settings::UserSettings), userFolder());
         QCOMPARE(setAside.count(), 1);
         QCOMPARE(keptAside(userFolder(), Orq::Settings::KFileName).size(), 1);
@@ -105,9 +103,9 @@ SOFTPHONE_TEST_ENTRY(argc, argv)
     // Damaged before the program starts: its settings, its registry, its credential store (a folder
     // in its place) and the demo user's settings.
     QDir().mkpath(userFolder());
-    if (!writeFile(dataFolder() + "/application_setting.ini", KGarbage)
-        || !writeFile(dataFolder() + "/registry.ini", KGarbage)
-        || !writeFile(userFolder() + "/application_setting.ini", KGarbage)
+    if (!writeGarbage(dataFolder() + "/application_setting.ini", KGarbage)
+        || !writeGarbage(dataFolder() + "/registry.ini", KGarbage)
+        || !writeGarbage(userFolder() + "/application_setting.ini", KGarbage)
         || !QDir().mkpath(dataFolder() + "/credentials.dat"))
         return 1;
     Application app(argc, argv);

@@ -29,16 +29,14 @@ using TestSupport::LogWatch;
 using TestSupport::TestHandlers;
 using TestSupport::TestPageHandler;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 using P = SettingsPageType;
 using Items = QMap<QString, QString>;
 
-struct Session
+struct ModelSession
 {
-    explicit Session(const QList<int>& on)
+    explicit ModelSession(const QList<int>& on)
         : session(QStringLiteral("alice"))
     {
         for (int id : on)
@@ -145,7 +143,7 @@ private slots:
         QFETCH(QList<int>, configuration);
         QFETCH(QList<int>, pages);
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session(configuration);
+        ModelSession session(configuration);
         SettingsModel model(nullptr, nullptr);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
@@ -204,7 +202,7 @@ private slots:
     {
         const TestHandlers handlers(pageContent);
         Orq::ApiProvider::Controller controller;
-        Session session({106, 110});
+        ModelSession session({106, 110});
         SettingsModel model(&controller, nullptr);
         QSignalSpy collected(&model, &SettingsModel::itemsCollected);
         connect(&model, &SettingsModel::itemsCollected, &controller, &Orq::ApiProvider::Controller::setSettingCache);
@@ -222,7 +220,7 @@ private slots:
             QVERIFY(page->getApiItems().isEmpty());
 
         // Nothing is carried over into the next rebuild.
-        Session plain({});
+        ModelSession plain({});
         model.configure(&plain.session);
         QCOMPARE(collected.count(), 2);
         QCOMPARE(collected.last().first().value<Items>(), Items({{"EnableHubAnalytics", "true"}}));
@@ -239,7 +237,7 @@ private slots:
     void activatingPages()
     {
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session({106, 204});
+        ModelSession session({106, 204});
         SettingsModel model(nullptr, nullptr);
         model.configure(&session.session);
         QCOMPARE(pageTypes(model), QList<int>({P::General, P::Media, P::IncomingCalls, P::OutgoingCalls, P::Advanced}));
@@ -305,7 +303,7 @@ private slots:
     {
         const TestHandlers handlers(pageContent);
         Orq::ApiProvider::Controller controller;
-        Session session({110});
+        ModelSession session({110});
         SettingsModel model(&controller, nullptr);
         model.configure(&session.session);
         model.activatePage(P::Media);
@@ -357,7 +355,7 @@ private slots:
         QFETCH(int, previous);
         QFETCH(int, failedAssertions);
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session({134});
+        ModelSession session({134});
         SettingsModel model(nullptr, nullptr);
         model.configure(&session.session);
         if (active != P::Invalid)
@@ -394,7 +392,7 @@ private slots:
         QFETCH(int, active);
         QFETCH(QList<int>, activeChanges);
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session({134});
+        ModelSession session({134});
         SettingsModel model(nullptr, nullptr);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.configure(&session.session);
@@ -444,7 +442,7 @@ private slots:
             column->addChildItem(
                 new SettingsItem(SettingsItemType::DropDown, &handler, SettingsItemTextId::VideoSizes, parent));
         });
-        Session session({110});
+        ModelSession session({110});
         SettingsModel model(nullptr, nullptr);
         model.configure(&session.session);
 
@@ -486,7 +484,7 @@ private slots:
     void rebuildForgetsTheActivePage()
     {
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session({134});
+        ModelSession session({134});
         SettingsModel model(nullptr, nullptr);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.configure(nullptr);

@@ -30,8 +30,6 @@ using TestSupport::sectionTypes;
 using TestSupport::TestHandlers;
 using TestSupport::TestPageHandler;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 // A control as QML declares one: a class property, not a dynamic one.
@@ -51,9 +49,9 @@ private:
 };
 
 // The signed-in session with the given configuration values switched on.
-struct Session
+struct PageSession
 {
-    explicit Session(const QList<int>& on)
+    explicit PageSession(const QList<int>& on)
         : session(QStringLiteral("alice"))
     {
         for (int id : on)
@@ -181,7 +179,7 @@ private slots:
         QFETCH(QList<int>, configuration);
         QFETCH(QList<int>, sections);
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session(configuration);
+        PageSession session(configuration);
         SettingsPage settingsPage(page, nullptr, nullptr);
 
         settingsPage.configure(signedIn ? &session.session : nullptr);
@@ -229,7 +227,7 @@ private slots:
     void reconfigureRebuildsSilently()
     {
         const TestHandlers handlers(TestSupport::oneLabelEach);
-        Session session({});
+        PageSession session({});
         SettingsPage page(SettingsPageType::General, nullptr, nullptr);
         page.configure(&session.session);
         QPointer<SettingsSection> old = page.getSections().first();
@@ -338,7 +336,7 @@ private slots:
     {
         const TestHandlers handlers(reportedItems);
         Orq::ApiProvider::Controller controller;
-        Session session({});
+        PageSession session({});
         SettingsPage general(SettingsPageType::General, &controller, nullptr);
         SettingsPage advanced(SettingsPageType::Advanced, &controller, nullptr);
 
@@ -370,7 +368,7 @@ private slots:
     void withoutControllerValuesAreStillCollected()
     {
         const TestHandlers handlers(reportedItems);
-        Session session({});
+        PageSession session({});
         QObject notAController;
         SettingsPage page(SettingsPageType::General, &notAController, nullptr);
         const LogWatch log;

@@ -45,12 +45,12 @@ namespace MenuBar = Utils::MenuBar;
 
 namespace {
 
-WebcollabNew* shareOf(CommunicationSession* session)
+WebcollabNew* chatShare(CommunicationSession* session)
 {
     return session ? qobject_cast<WebcollabNew*>(session->getWebCollab()) : nullptr;
 }
 
-QString textOf(QQuickItem* item)
+QString itemText(QQuickItem* item)
 {
     return item ? item->property("text").toString() : QString();
 }
@@ -131,13 +131,13 @@ private slots:
         Utils::CommunicationSessionUiData* uiData = nullptr;
         QPointer<QML::CommunicationsWindow> window = chatWindow(QStringLiteral("hannah.lindqvist"), session, uiData);
         QVERIFY(window);
-        QVERIFY2(!shareOf(session), "a new chat has no share");
+        QVERIFY2(!chatShare(session), "a new chat has no share");
         QCOMPARE(sharingMenu(uiData), QStringLiteral("enabled disabled disabled disabled"));
 
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EStartShare));
         QPointer<QML::YrmShareSelector> selector;
         QTRY_VERIFY((selector = uiData->shareSelector()) && selector->isExposed());
-        QVERIFY2(shareOf(session), "starting gives the chat its share");
+        QVERIFY2(chatShare(session), "starting gives the chat its share");
 
         // The screens, and this program's windows one by one, among them the chat's own.
         QList<QQuickItem*> displays;
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(start && start->isEnabled());
         QVERIFY(click(selector, start));
         QTRY_VERIFY2(!selector, "the selector goes once the share starts");
-        WebcollabNew* share = shareOf(session);
+        WebcollabNew* share = chatShare(session);
         QTRY_COMPARE(share->getState(), int(WebcollabNew::Sharing));
         auto* target = qobject_cast<YRMClient::ScrapingObject*>(share->getCurrentScraper());
         QVERIFY2(target, "the share has its target");
@@ -177,24 +177,24 @@ private slots:
         QPointer<QML::ShareControlPanel> panel;
         QTRY_VERIFY((panel = uiData->shareControlPanel()) && panel->isExposed());
         QQuickItem* status = findItem(panel->contentItem(), QStringLiteral("shareStatus"));
-        QTRY_COMPARE(textOf(status), QStringLiteral("Now Sharing"));
+        QTRY_COMPARE(itemText(status), QStringLiteral("Now Sharing"));
         QCOMPARE(sharingMenu(uiData), QStringLiteral("disabled enabled disabled enabled"));
         // The chat says so too, once its window has built the scene (over frames of its own, which
         // nothing before waited for).
         QQuickItem* chatStatus = nullptr;
         QTRY_VERIFY((chatStatus = TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus"))));
-        QTRY_COMPARE(textOf(chatStatus), QStringLiteral("You are sharing your screen"));
+        QTRY_COMPARE(itemText(chatStatus), QStringLiteral("You are sharing your screen"));
         QVERIFY(chatStatus->isVisible());
 
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EPauseShare));
         QTRY_COMPARE(share->getState(), int(WebcollabNew::SharePaused));
-        QTRY_COMPARE(textOf(status), QStringLiteral("Sharing Paused"));
-        QTRY_COMPARE(textOf(chatStatus), QStringLiteral("Your share is paused"));
+        QTRY_COMPARE(itemText(status), QStringLiteral("Sharing Paused"));
+        QTRY_COMPARE(itemText(chatStatus), QStringLiteral("Your share is paused"));
         QCOMPARE(sharingMenu(uiData), QStringLiteral("disabled disabled enabled enabled"));
 
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EResumeShare));
         QTRY_COMPARE(share->getState(), int(WebcollabNew::Sharing));
-        QTRY_COMPARE(textOf(status), QStringLiteral("Now Sharing"));
+        QTRY_COMPARE(itemText(status), QStringLiteral("Now Sharing"));
         QCOMPARE(target->getScrapingTarget(), qint64(window->winId()));
 
         QVERIFY(pick(window, uiData, MenuBar::ActionId::EStopShare));
@@ -228,7 +228,7 @@ private slots:
 
         QQuickItem* line = nullptr;
         QTRY_VERIFY((line = TestSupport::Road::sessionItem(uiData, QStringLiteral("sessionShareStatus")))
-            && line->isVisible() && textOf(line) == QStringLiteral("Error starting share. (4)"));
+            && line->isVisible() && itemText(line) == QStringLiteral("Error starting share. (4)"));
         QVERIFY2(!uiData->shareControlPanel(), "a refused share leaves no panel");
         QCOMPARE(sharingMenu(uiData), QStringLiteral("enabled disabled disabled disabled"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -251,10 +251,10 @@ private slots:
         QVERIFY(uiData);
         QPointer<QML::YrmShareSelector> selector;
         QTRY_VERIFY((selector = uiData->shareSelector()) && selector->isExposed());
-        QVERIFY(shareOf(session)->preparingShare());
+        QVERIFY(chatShare(session)->preparingShare());
         QVERIFY(click(selector, findItem(selector->contentItem(), QStringLiteral("cancelSharingButton"))));
         QTRY_VERIFY(!selector);
-        QCOMPARE(shareOf(session)->getState(), int(WebcollabNew::Idle));
+        QCOMPARE(chatShare(session)->getState(), int(WebcollabNew::Idle));
     }
 
     void addInWithNoOneStartsNothing()

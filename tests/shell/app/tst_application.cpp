@@ -1,3 +1,4 @@
+#include "demosession.h"
 #include "testmain.h"
 
 #include "messagebox_answerer.h"
@@ -47,10 +48,7 @@ namespace {
 using Buttons = QDialogButtonBox::StandardButtons;
 using Button = QDialogButtonBox::StandardButton;
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 QString dataFolder()
 {

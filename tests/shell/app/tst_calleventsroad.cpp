@@ -31,7 +31,6 @@
 #include <functional>
 
 using Sight = std::function<bool()>;
-Q_DECLARE_METATYPE(Sight)
 
 namespace {
 

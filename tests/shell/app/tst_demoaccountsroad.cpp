@@ -2,6 +2,7 @@
 // lack: each is signed in through the login road and the user meets the menu entry, page or window
 // its configuration gives; the entries that act are picked with the mouse.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/logwatch.h"
 #include "../../common/menuwalk.h"
 #include "../../common/preferencesroad.h"
@@ -48,7 +49,6 @@
 #include <unistd.h>
 
 using Sight = std::function<bool()>;
-Q_DECLARE_METATYPE(Sight)
 
 namespace {
 
@@ -80,10 +80,7 @@ bool barMenuShown(MenuBar::MenuId::Value id)
     return menu && TestSupport::shownIn(menu, KMainWindow);
 }
 
-Utils::CommunicationSessionUiData* uiData(Orq::Controllers::CommunicationSession* session)
-{
-    return session ? TestSupport::Demo::commsManager()->getCommsSessionUiData(session) : nullptr;
-}
+using TestSupport::Demo::uiData;
 
 // The desk phone's calls that have not ended, by their far ends.
 QStringList deskPhoneCalls()

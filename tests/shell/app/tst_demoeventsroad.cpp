@@ -49,7 +49,6 @@
 
 using Orq::Simulation::EventPlayer;
 using Sight = std::function<bool()>;
-Q_DECLARE_METATYPE(Sight)
 
 namespace {
 
@@ -148,14 +147,14 @@ QML::ConnectorNotification* shownAddInsWindow()
     return shownOf<QML::ConnectorNotification>(QGuiApplication::topLevelWindows());
 }
 
-bool minimised()
+bool mainMinimised()
 {
     return mainWindow()->windowStates() & Qt::WindowMinimized;
 }
 
 // The shown toaster of the open incoming call with the address, or null. Held: the program took the call
 // and made no toaster for it.
-QWindow* callToaster(const QString& with, bool* held = nullptr)
+QWindow* findCallToaster(const QString& with, bool* held = nullptr)
 {
     for (Session* session : TestSupport::Demo::comms()->sessions()) {
         if (session->hasEnded() || !(session->getState() & Session::Call)
@@ -357,13 +356,13 @@ private slots:
             << Sight([] { return ownPresenceText().endsWith(QStringLiteral("Out for  lunch")); });
         QTest::newRow("add-in brings a call to the front")
             << "0 addin call " + bob << true << "0 addin activate " + bob << false << QString()
-            << Sight([bob] { return sessionShown(bob, Session::Call) && !minimised(); });
+            << Sight([bob] { return sessionShown(bob, Session::Call) && !mainMinimised(); });
         QTest::newRow("add-in shows the call controls")
             << QString() << false << "0 addin controls on" << false << QString()
             << Sight([] { return TestSupport::Demo::comms()->hasApiCommunicationControls(); });
         QTest::newRow("add-in shows the client window")
             << QString() << true << "0 addin showwindow" << false << QString()
-            << Sight([] { return !minimised() && mainWindow()->isVisible(); });
+            << Sight([] { return !mainMinimised() && mainWindow()->isVisible(); });
         QTest::newRow("new add-in") << QString() << false << "0 addin connector Diary Acme 2.1" << false << QString()
                                     << Sight([] {
                                            QML::ConnectorNotification* window = shownAddInsWindow();
@@ -410,20 +409,20 @@ private slots:
         QTest::newRow("desktop hidden holds the toaster")
             << QString() << false << "0 desktop hidden\n0 call " + bob << false << QString() << Sight([bob] {
                    bool held = false;
-                   return !callToaster(bob, &held) && held;
+                   return !findCallToaster(bob, &held) && held;
                });
         QTest::newRow("location from another device")
             << QString() << false << "0 location " + address(QStringLiteral("alice")) + " Harbour office" << false
             << QString() << Sight([] { return ownPlaceShown(QStringLiteral("Harbour office")); });
         QTest::newRow("desktop shown lets the toaster out")
             << "0 desktop hidden\n0 call " + bob << false << "0 desktop visible" << false << QString()
-            << Sight([bob] { return callToaster(bob) != nullptr; });
+            << Sight([bob] { return findCallToaster(bob) != nullptr; });
         QTest::newRow("broadcast takes no one")
             << QString() << false << "0 broadcast " + bob + " Fire drill at three" << false << QString()
             << Sight([bob] { return broadcastRowRefusesDrops(bob); });
         QTest::newRow("withheld caller rings")
             << QString() << false << "0 withheldcall private" << false << QString()
-            << Sight([] { return callToaster(QStringLiteral("anonymous@anonymous.invalid")) != nullptr; });
+            << Sight([] { return findCallToaster(QStringLiteral("anonymous@anonymous.invalid")) != nullptr; });
         // The user is asked at once: nothing waits for the connection the service switched off.
         QTest::newRow("room link while the call connection is off")
             << QString() << false << "0 roomoff room-hannah.lindqvist@myroom.demo.quorvandel.example call" << false
@@ -446,7 +445,7 @@ private slots:
         if (putAway) {
             QCoreApplication::processEvents();
             mainWindow()->showMinimized();
-            QTRY_VERIFY(minimised());
+            QTRY_VERIFY(mainMinimised());
         }
 
         if (lines.contains(QLatin1String("roomserver"))) {
@@ -537,7 +536,7 @@ private slots:
         QTRY_VERIFY(!answerer.seen().isEmpty());
         QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("frank")));
         QTRY_VERIFY(mainWindow()->isVisible());
-        QVERIFY(minimised());
+        QVERIFY(mainMinimised());
     }
 
     // The platform brings frank's program to the front while another program's window has the keyboard.

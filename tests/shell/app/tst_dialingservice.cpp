@@ -25,7 +25,7 @@ QString announced()
         QString::fromLatin1(Orq::ApiProvider::Controller::KDefaultDialServiceKey));
 }
 
-QAction* entry(QMenu* menu, const QString& text)
+QAction* actionIn(QMenu* menu, const QString& text)
 {
     for (QAction* action : menu->actions()) {
         if (action->text() == text)
@@ -58,8 +58,8 @@ private slots:
 
         QMenu* menu = provider->getMenu();
         QVERIFY(menu);
-        QAction* video = entry(menu, "Video Call");
-        QAction* call = entry(menu, "Call");
+        QAction* video = actionIn(menu, "Video Call");
+        QAction* call = actionIn(menu, "Call");
         QVERIFY(video && call);
         QVERIFY(call->isChecked());
 

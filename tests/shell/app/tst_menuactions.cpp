@@ -28,9 +28,9 @@ namespace {
 
 // A signed-in session of the simulated service, made by hand: its configuration values and the
 // services the user has.
-struct SessionFixture
+struct MenuSessionFixture
 {
-    explicit SessionFixture(const QList<int>& trueValues)
+    explicit MenuSessionFixture(const QList<int>& trueValues)
     {
         for (int id : trueValues)
             config.setValue(id, true);
@@ -292,7 +292,7 @@ private slots:
         // Everything shown first, so that a command the session does not offer has to be hidden.
         for (int id : KSessionCommands)
             m_Provider->getAction(id)->setVisible(true);
-        SessionFixture fixture(trueValues);
+        MenuSessionFixture fixture(trueValues);
         if (services != QLatin1String("none") && services != QLatin1String("guests"))
             fixture.session.addCallCenterAgentHandler()->setServiceAssigned(
                 services == QLatin1String("assigned agent"));
@@ -322,7 +322,7 @@ private slots:
 
     void guestLinkFollowsTheInvitation()
     {
-        SessionFixture fixture({});
+        MenuSessionFixture fixture({});
         Orq::Services::Xmpp::XmppGuestHandler* guests = fixture.session.addGuestHandler();
         QAction* copy = m_Provider->getAction(ActionCopyGuestJoinLink);
         QAction* reset = m_Provider->getAction(ActionResetGuestJoinLink);
@@ -343,7 +343,7 @@ private slots:
 
     void callCentreFollowsTheAssignment()
     {
-        SessionFixture fixture({});
+        MenuSessionFixture fixture({});
         Orq::Services::CallCenterAgentHandler* agent = fixture.session.addCallCenterAgentHandler();
         QAction* callCentre = m_Provider->getAction(ActionCallCenter);
         m_Provider->updateSessionActions(&fixture.session);
@@ -357,7 +357,7 @@ private slots:
 
     void initializeLinksThePlatformActions()
     {
-        SessionFixture fixture(
+        MenuSessionFixture fixture(
             {Config::SoftphoneCalls, Config::DeskPhoneCalls, Config::CallPark, Config::CallPull, Config::TestCall});
         fixture.session.addGuestHandler();
         Orq::Actions::ActionsProviderFactory factory(&fixture.session, nullptr);
@@ -393,7 +393,7 @@ private slots:
     // A command the platform offers still follows the session's configuration.
     void platformLinkKeepsTheSessionsChoice()
     {
-        SessionFixture fixture({});
+        MenuSessionFixture fixture({});
         Orq::Actions::ActionsProviderFactory factory(&fixture.session, nullptr);
         m_Provider->getAction(ActionNewContact)->setVisible(true);
         m_Provider->updateSessionActions(&fixture.session);

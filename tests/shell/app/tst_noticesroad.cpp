@@ -3,6 +3,7 @@
 // is played by the client's event player against the signed-in session, and the program's own box
 // answers the service.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/testmain.h"
 
@@ -56,10 +57,7 @@ private:
     QTemporaryDir m_Dir;
 };
 
-EventPlayer* player()
-{
-    return app()->client()->eventPlayer();
-}
+using TestSupport::Events::player;
 
 // The file holds the text, and the client's player plays it from now.
 bool play(const EventsFile& file, const QString& text)

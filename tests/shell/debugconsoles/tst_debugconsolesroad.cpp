@@ -89,7 +89,7 @@ bool anyRowStartsWith(QQuickWindow* console, const QString& start)
     return false;
 }
 
-void typeInto(QQuickWindow* window, QQuickItem* field, const QString& text)
+void typeIntoItem(QQuickWindow* window, QQuickItem* field, const QString& text)
 {
     QVERIFY(TestSupport::click(window, field));
     QTRY_VERIFY(field->hasActiveFocus());
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!findItem(root, QStringLiteral("errorLabel"))->isVisible());
 
         QQuickItem* input = findItem(root, QStringLiteral("stanzaInput"));
-        typeInto(console, input, QStringLiteral("<message to='bob'><body>hi</body></message>"));
+        typeIntoItem(console, input, QStringLiteral("<message to='bob'><body>hi</body></message>"));
         QVERIFY(TestSupport::click(console, findItem(root, QStringLiteral("receiveButton"))));
         QTRY_VERIFY(anyRowStartsWith(console, QStringLiteral("RECEIVED: <message to=\"bob\">")));
 
@@ -168,7 +168,7 @@ private slots:
         QTRY_VERIFY(anyRowStartsWith(console, QStringLiteral("SENT: <message to=\"bob\">")));
 
         // Text that is no stanza is refused and shown as the user typed it.
-        typeInto(console, input, QStringLiteral("<b>bold</b"));
+        typeIntoItem(console, input, QStringLiteral("<b>bold</b"));
         const int before = rows(console).size();
         QVERIFY(TestSupport::click(console, findItem(root, QStringLiteral("receiveButton"))));
         QTRY_COMPARE(rows(console).size(), before + 1);
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(input->property("text").toString().startsWith(QStringLiteral("<message to=")));
 
         // The vCard filter drops a vCard until it is switched off.
-        typeInto(console, input, QStringLiteral("<iq><vCard xmlns='vcard-temp'/></iq>"));
+        typeIntoItem(console, input, QStringLiteral("<iq><vCard xmlns='vcard-temp'/></iq>"));
         QVERIFY(TestSupport::click(console, findItem(root, QStringLiteral("receiveButton"))));
         QTRY_COMPARE(rows(console).last(), QStringLiteral("INFO: Dropped vcard stanza."));
         QVERIFY(TestSupport::click(console, findItem(root, QStringLiteral("filter1"))));

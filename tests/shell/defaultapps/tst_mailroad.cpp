@@ -25,7 +25,7 @@
 namespace {
 
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 QObject* drawnMenu()
 {
@@ -75,17 +75,17 @@ private slots:
 
     void emailFromTheContactMenuReachesTheMailProgram()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         MailCatcher mailer;
-        window()->showContactList();
-        QTRY_VERIFY(!TestSupport::Hover::contactRows(window()).isEmpty());
+        mainWindow()->showContactList();
+        QTRY_VERIFY(!TestSupport::Hover::contactRows(mainWindow()).isEmpty());
         const int row = TestSupport::Hover::firstContactRow(
-            window(), [](const Orq::Contacts::IContact* contact) { return !contact->imAddress().isEmpty(); });
+            mainWindow(), [](const Orq::Contacts::IContact* contact) { return !contact->imAddress().isEmpty(); });
         QVERIFY(row >= 0);
-        const QString address = TestSupport::Hover::contactAt(window(), row)->imAddress();
+        const QString address = TestSupport::Hover::contactAt(mainWindow(), row)->imAddress();
         QQuickItem* list = item(QStringLiteral("contactList"));
         QVERIFY(list);
-        QVERIFY(TestSupport::Hover::rightClickContactRow(window(), list, row));
+        QVERIFY(TestSupport::Hover::rightClickContactRow(mainWindow(), list, row));
         QObject* menu = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return popupVisible(menu = drawnMenu()); }));
         QVERIFY(TestSupport::Road::clickDrawnEntry(menu, QStringLiteral("Email")));

@@ -26,8 +26,6 @@ using Config = Orq::Configuration::ConfigId;
 using Orq::Actions::Action;
 using Providers::DefaultCallActionProvider;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 
 const QString KKey = QStringLiteral("settings/defaultCallAction");
@@ -79,7 +77,7 @@ QAction* entry(const QMenu* menu, const QString& text)
     return nullptr;
 }
 
-QList<int> announced(const QSignalSpy& spy)
+QList<int> announcedBy(const QSignalSpy& spy)
 {
     QList<int> result;
     for (const QList<QVariant>& arguments : spy)
@@ -175,7 +173,7 @@ void TestDefaultCall::offeredKinds()
     provider.initialize(&f.factory);
     QCOMPARE(int(provider.getSelectedAction()), selected);
     // Announced even when it is the stored one.
-    QCOMPARE(announced(spy), QList<int>{selected});
+    QCOMPARE(announcedBy(spy), QList<int>{selected});
     // Choosing alone writes nothing: only a built menu does.
     QCOMPARE(f.store().value(KKey).toString(), stored.toString());
 
@@ -228,7 +226,7 @@ void TestDefaultCall::choosing()
             QVERIFY(action);
             action->trigger();
         }
-        QCOMPARE(announced(spy), changes);
+        QCOMPARE(announcedBy(spy), changes);
         QCOMPARE(int(provider.getSelectedAction()), selected);
         QCOMPARE(checked(menu), QStringList{choices.last()});
         QCOMPARE(f.store().value(KKey).toInt(), selected);

@@ -28,10 +28,10 @@ using TestSupport::Road::rootItem;
 
 namespace {
 
-const QString KTranslations = QStringLiteral(":/translations");
+const QString KCatalogues = QStringLiteral(":/translations");
 
 // The texts of the visible items of that name in the scene.
-QStringList shownTexts(QQuickItem* scene, const QString& name)
+QStringList textsShownIn(QQuickItem* scene, const QString& name)
 {
     QList<QQuickItem*> found;
     collect(scene, name, found);
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(choose(languageDropDown(), I18N::availableLanguages().value(code)));
         QTRY_COMPARE(
             Orq::Settings(Orq::Settings::ApplicationSettings).value("settings/language/active").toString(), code);
-        QVERIFY(m_Chosen.load(QStringLiteral("ui_") + code, KTranslations));
+        QVERIFY(m_Chosen.load(QStringLiteral("ui_") + code, KCatalogues));
         const QString general = m_Chosen.translate("Utils::Settings::SettingsPage", "General");
         QVERIFY(!general.isEmpty());
         const auto titles = [] {
@@ -131,7 +131,7 @@ private slots:
         QQuickItem* list = TestSupport::Road::item(QStringLiteral("pageList"));
         QVERIFY(list);
         QTRY_VERIFY(list->isVisible());
-        QTRY_COMPARE(shownTexts(list, QStringLiteral("pageListTitle")), titles());
+        QTRY_COMPARE(textsShownIn(list, QStringLiteral("pageListTitle")), titles());
         QTest::keyClick(mainWindow(), Qt::Key_Escape);
         QTRY_VERIFY(!list->isVisible());
     }
@@ -195,7 +195,7 @@ private slots:
             mainWindow()->showContactList();
         }
         const auto shows = [&] {
-            const QStringList texts = shownTexts(scene, name);
+            const QStringList texts = textsShownIn(scene, name);
             return texts.contains(expected);
         };
         const bool shown = QTest::qWaitFor(shows);
@@ -203,7 +203,7 @@ private slots:
         if (where == QLatin1String("presence menu"))
             QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, QPoint(4, mainWindow()->height() - 4));
         QVERIFY2(shown,
-            qPrintable(QStringLiteral("\"%1\" not among: %2").arg(expected, shownTexts(scene, name).join(" | "))));
+            qPrintable(QStringLiteral("\"%1\" not among: %2").arg(expected, textsShownIn(scene, name).join(" | "))));
     }
 };
 

@@ -27,7 +27,7 @@ using TestSupport::Road::mainWindow;
 
 namespace {
 
-const QString KTranslations = QStringLiteral(":/translations");
+const QString KShippedCatalogues = QStringLiteral(":/translations");
 
 bool shownOnScreen(QQuickItem* item)
 {
@@ -150,7 +150,7 @@ QStringList faultsOf(QQuickWindow* window, int smallest)
     return faults;
 }
 
-QStringList languageCodes()
+QStringList shippedLanguages()
 {
     return I18N::availableLanguages().keys();
 }
@@ -232,7 +232,7 @@ class TestTextFitRoad : public QObject
         if (code == m_Language)
             return;
         m_Language = code;
-        app()->setTranslator(0, QStringLiteral("ui_") + code, KTranslations);
+        app()->setTranslator(0, QStringLiteral("ui_") + code, KShippedCatalogues);
         // Each language meets the window as a first start shows it: no call or chat yet.
         if (mainWindow()) {
             QVERIFY(TestSupport::Road::endCommunications());
@@ -249,7 +249,7 @@ class TestTextFitRoad : public QObject
         if (!TestSupport::Road::signIn(TestSupport::Road::PeersAnswerOnRequest | TestSupport::Road::Shown))
             return false;
         // Signing in readies the application again, which puts back the saved language.
-        app()->setTranslator(0, QStringLiteral("ui_") + m_Language, KTranslations);
+        app()->setTranslator(0, QStringLiteral("ui_") + m_Language, KShippedCatalogues);
         return true;
     }
 
@@ -337,9 +337,9 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("view");
         // The login window goes at sign-in, so it comes first in every language.
-        for (const QString& code : languageCodes())
+        for (const QString& code : shippedLanguages())
             QTest::newRow(qPrintable(code + QStringLiteral("/login"))) << code << -1;
-        for (const QString& code : languageCodes()) {
+        for (const QString& code : shippedLanguages()) {
             for (int view = 0; view < int(std::size(KViews)); ++view)
                 QTest::newRow(qPrintable(code + QLatin1Char('/') + QLatin1String(KViews[view].name))) << code << view;
         }

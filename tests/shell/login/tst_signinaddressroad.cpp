@@ -1,6 +1,7 @@
 // The server address of the login window, from the user's typing to the next sign-in: a malformed
 // address is named as such, and the address the login window offers after a sign-out is the one that
 // signed in last.
+#include "../../common/demosession.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/testmain.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 QQuickItem* formItem(const char* name)
 {

@@ -1,3 +1,4 @@
+#include "demosession.h"
 #include "testmain.h"
 
 #include "Utils/Base/string_helper.h"
@@ -115,10 +116,7 @@ QDateTime local(int year, int month, int day, int hour, int minute, int second =
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
 }
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 } // namespace
 
@@ -696,7 +694,7 @@ namespace {
 using Orq::Models::TimelineEntry;
 
 // A history entry as the service makes it; hunt-group calls and sub-types set afterwards.
-std::unique_ptr<TimelineEntry> entry(int type, int direction, bool huntGroup = false, int subType = 0)
+std::unique_ptr<TimelineEntry> timelineEntry(int type, int direction, bool huntGroup = false, int subType = 0)
 {
     std::unique_ptr<TimelineEntry> made(TimelineEntry::make(type, direction, QDateTime::currentDateTime(), 0, nullptr,
         QStringLiteral("Ann"), QStringLiteral("100"), false));
@@ -735,7 +733,7 @@ void TestQmlHelper::timelineStatusImageSource()
     QFETCH(bool, huntGroup);
     QFETCH(QString, expected);
 
-    const std::unique_ptr<TimelineEntry> item = entry(type, direction, huntGroup);
+    const std::unique_ptr<TimelineEntry> item = timelineEntry(type, direction, huntGroup);
     QCOMPARE(m_Helper.getTimelineStatusImageSource(item.get()), expected);
     if (!expected.isEmpty())
         QVERIFY2(m_Helper.checkResource(expected), qPrintable(expected));
@@ -759,7 +757,7 @@ void TestQmlHelper::voicemailTypeIndicatorImage()
     QFETCH(int, subType);
     QFETCH(QString, expected);
 
-    const std::unique_ptr<TimelineEntry> item = entry(type, TimelineEntry::Incoming, false, subType);
+    const std::unique_ptr<TimelineEntry> item = timelineEntry(type, TimelineEntry::Incoming, false, subType);
     QCOMPARE(m_Helper.getVoicemailTypeIndicatorImage(item.get()), expected);
     if (!expected.isEmpty())
         QVERIFY2(m_Helper.checkResource(expected), qPrintable(expected));

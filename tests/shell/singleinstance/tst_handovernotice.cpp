@@ -1,3 +1,4 @@
+#include "demosession.h"
 #include "logwatch.h"
 #include "messagebox_answerer.h"
 #include "testmain.h"
@@ -11,10 +12,7 @@
 
 namespace {
 
-Application* app()
-{
-    return Application::instance();
-}
+using TestSupport::Demo::app;
 
 } // namespace
 

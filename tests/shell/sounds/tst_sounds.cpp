@@ -42,7 +42,7 @@ const QString KDefaultRinger = QStringLiteral("settings/sounds/defaultRinger");
 const QString KTeamRinger = QStringLiteral("settings/sounds/defaultTeamTelephony");
 const QString KOwnKey = QStringLiteral("settings/sounds/contactOnlineEnabled");
 
-enum Kind { Plain, SettingsBool, IncomingMessage, IncomingCall, BlfRing };
+enum SoundKind { Plain, SettingsBool, IncomingMessage, IncomingCall, BlfRing };
 
 TemporaryFilePlayer* makePlayer(int kind, QObject* parent)
 {

@@ -27,7 +27,7 @@ namespace {
 using TestSupport::findItem;
 using TestSupport::Demo::app;
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 Orq::Simulation::Service* service()
 {
@@ -60,7 +60,7 @@ private slots:
 
 void TestBannerRoad::lostConnectionShowsTheNetworkBanner()
 {
-    TestSupport::QmlMessages qml(window()->engine());
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     QQuickItem* banners = item(QStringLiteral("errorInfo"));
     QVERIFY(banners);
     QCOMPARE(banners->property("height").toReal(), 0.0);
@@ -70,13 +70,13 @@ void TestBannerRoad::lostConnectionShowsTheNetworkBanner()
     QQuickItem* title = findItem(item(QStringLiteral("errorInfoRow0")), QStringLiteral("errorInfoTitle"));
     QVERIFY(title);
     QCOMPARE(title->property("text").toString(), QStringLiteral("Network connection lost"));
-    QCOMPARE(window()->getErrorInfoModel()->rowCount(), 1);
+    QCOMPARE(mainWindow()->getErrorInfoModel()->rowCount(), 1);
     QTRY_VERIFY(banners->height() >= 28);
-    QVERIFY(window()->connectionLost());
+    QVERIFY(mainWindow()->connectionLost());
     QCOMPARE(item(QStringLiteral("ownPresenceText"))->property("text").toString(), QStringLiteral("No connection"));
 
     service()->restoreConnection();
-    QTRY_COMPARE(window()->getErrorInfoModel()->rowCount(), 0);
+    QTRY_COMPARE(mainWindow()->getErrorInfoModel()->rowCount(), 0);
     QTRY_COMPARE(banners->height(), 0.0);
     QVERIFY(item(QStringLiteral("ownPresenceText"))->property("text").toString() != QStringLiteral("No connection"));
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
@@ -84,25 +84,25 @@ void TestBannerRoad::lostConnectionShowsTheNetworkBanner()
 
 void TestBannerRoad::moreOpensOneDetailWindow()
 {
-    TestSupport::QmlMessages qml(window()->engine());
-    QSignalSpy settings(window(), &QML::MainWindow::openSettingsPage);
+    TestSupport::QmlMessages qml(mainWindow()->engine());
+    QSignalSpy settings(mainWindow(), &QML::MainWindow::openSettingsPage);
     service()->setDirectoryAuthenticated(false, false);
     service()->setConnectionState(Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Authenticating);
     service()->setConnectionState(Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Connected);
     QTRY_VERIFY(item(QStringLiteral("errorInfoRow0")));
-    QCOMPARE(window()->getErrorInfoModel()->idAt(0), int(Models::ErrorInfoModel::LDAP));
+    QCOMPARE(mainWindow()->getErrorInfoModel()->idAt(0), int(Models::ErrorInfoModel::LDAP));
 
     QQuickItem* more = findItem(item(QStringLiteral("errorInfoRow0")), QStringLiteral("errorInfoMore"));
     QVERIFY(more);
     // The banner area grows to its rows before the link can be clicked.
     QTRY_VERIFY(item(QStringLiteral("errorInfo"))->height() >= 28);
-    QVERIFY(TestSupport::click(window(), more));
+    QVERIFY(TestSupport::click(mainWindow(), more));
     QTRY_COMPARE(openDetailWindows().size(), 1);
     Dialogs::MessageWindow* detail = openDetailWindows().constFirst();
-    QCOMPARE(detail->windowTitle(), window()->getErrorInfoModel()->index(0).data().toString());
+    QCOMPARE(detail->windowTitle(), mainWindow()->getErrorInfoModel()->index(0).data().toString());
     // Once more while it is open: the same window comes to the front.
-    QVERIFY(TestSupport::click(window(), more));
-    QVERIFY(TestSupport::click(window(), more));
+    QVERIFY(TestSupport::click(mainWindow(), more));
+    QVERIFY(TestSupport::click(mainWindow(), more));
     QCoreApplication::processEvents();
     QCOMPARE(openDetailWindows().size(), 1);
 
@@ -114,7 +114,7 @@ void TestBannerRoad::moreOpensOneDetailWindow()
     service()->setDirectoryAuthenticated(true, false);
     service()->setConnectionState(Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Authenticating);
     service()->setConnectionState(Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Connected);
-    QTRY_COMPARE(window()->getErrorInfoModel()->rowCount(), 0);
+    QTRY_COMPARE(mainWindow()->getErrorInfoModel()->rowCount(), 0);
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 

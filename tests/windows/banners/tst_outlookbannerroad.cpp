@@ -22,7 +22,7 @@ namespace {
 
 using TestSupport::findItem;
 using TestSupport::Road::item;
-constexpr auto window = &TestSupport::Road::mainWindow;
+using TestSupport::Road::mainWindow;
 
 Dialogs::MessageWindow* openDetailWindow()
 {
@@ -51,7 +51,7 @@ private slots:
 
     void disabledAddinShowsItsBannerAtSignIn()
     {
-        TestSupport::QmlMessages qml(window()->engine());
+        TestSupport::QmlMessages qml(mainWindow()->engine());
         QTRY_VERIFY(item(QStringLiteral("errorInfoRow0")));
         QQuickItem* row = item(QStringLiteral("errorInfoRow0"));
         QCOMPARE(findItem(row, QStringLiteral("errorInfoTitle"))->property("text").toString(),
@@ -62,7 +62,7 @@ private slots:
         QQuickItem* more = findItem(row, QStringLiteral("errorInfoMore"));
         QVERIFY(more);
         QTRY_VERIFY(item(QStringLiteral("errorInfo"))->height() >= 28);
-        QVERIFY(TestSupport::click(window(), more));
+        QVERIFY(TestSupport::click(mainWindow(), more));
         QTRY_VERIFY(openDetailWindow());
         Dialogs::MessageWindow* detail = openDetailWindow();
         QCOMPARE(detail->text(),
@@ -71,7 +71,7 @@ private slots:
         QTRY_VERIFY(!openDetailWindow());
 
         // The banner stays while the add-in is broken.
-        QCOMPARE(window()->getErrorInfoModel()->idAt(0), int(Models::ErrorInfoModel::OutlookPlugin));
+        QCOMPARE(mainWindow()->getErrorInfoModel()->idAt(0), int(Models::ErrorInfoModel::OutlookPlugin));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

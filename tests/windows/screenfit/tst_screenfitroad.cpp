@@ -60,7 +60,7 @@ private slots:
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral(SOFTPHONE_TEST_NAME),
+                {QString(QLatin1String(SOFTPHONE_TEST_NAME.data(), int(SOFTPHONE_TEST_NAME.size()))),
                     QStringLiteral("staysInsideTheScreen:") + QString::fromLatin1(QTest::currentDataTag())});
             QVERIFY(child.waitForFinished(240000));
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());

@@ -106,7 +106,7 @@ struct StateSpies
 };
 
 // What a popup menu would show for an action: its text, or "---" for a separator, and "(off)" when disabled.
-QString describe(const QAction* action)
+QString describeAction(const QAction* action)
 {
     if (action->isSeparator())
         return QStringLiteral("---");
@@ -498,7 +498,7 @@ void TestTextFieldActions::leavingContextForgetsSelection()
     QList<QAction*> actions = m_Handler->getEditActions(this, false);
     QStringList shown;
     for (QAction* action : qAsConst(actions))
-        shown << describe(action);
+        shown << describeAction(action);
     qDeleteAll(actions);
     QCOMPARE(shown, (QStringList{"Paste", "---", "Select All"}));
 
@@ -577,7 +577,7 @@ void TestTextFieldActions::editActions()
     const QList<QAction*> actions = m_Handler->getEditActions(&owner, cutCopyDisabled);
     QStringList described;
     for (const QAction* action : actions) {
-        described << describe(action);
+        described << describeAction(action);
         QCOMPARE(action->parent(), &owner);
     }
     QCOMPARE(described, shown);

@@ -23,10 +23,10 @@
 namespace {
 
 // A window whose close veto the test sets.
-class VetoWindow : public Widgets::Window
+class VetoWidget : public Widgets::Window
 {
 public:
-    explicit VetoWindow(bool allowClose, QWidget* parent = nullptr, bool registered = true)
+    explicit VetoWidget(bool allowClose, QWidget* parent = nullptr, bool registered = true)
         : Widgets::Window(parent, false, registered)
         , m_AllowClose(allowClose)
     {
@@ -129,7 +129,7 @@ private slots:
     {
         QFETCH(bool, allowClose);
         QFETCH(bool, byShortcut);
-        QPointer<VetoWindow> window = new VetoWindow(allowClose);
+        QPointer<VetoWidget> window = new VetoWidget(allowClose);
         QVERIFY(showActive(window));
         if (byShortcut) {
             QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
@@ -199,10 +199,10 @@ private slots:
     {
         Utils::WindowManager* manager = Utils::WindowManager::instance();
         QWidget owner;
-        QPointer<VetoWindow> registered = new VetoWindow(true);
-        QPointer<VetoWindow> withParent = new VetoWindow(true, &owner);
-        QPointer<VetoWindow> unregistered = new VetoWindow(true, nullptr, false);
-        QPointer<VetoWindow> vetoing = new VetoWindow(false);
+        QPointer<VetoWidget> registered = new VetoWidget(true);
+        QPointer<VetoWidget> withParent = new VetoWidget(true, &owner);
+        QPointer<VetoWidget> unregistered = new VetoWidget(true, nullptr, false);
+        QPointer<VetoWidget> vetoing = new VetoWidget(false);
         for (QWidget* window : {registered.data(), withParent.data(), unregistered.data(), vetoing.data()})
             window->show();
         // A parent makes no child widget of a window.
