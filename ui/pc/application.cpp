@@ -156,6 +156,7 @@ Application::~Application()
     delete m_Tray;
     m_Tray = nullptr;
     delete m_LoginWindow;
+    delete m_KeptLoginWindow;
     // Session objects still alive at exit go before the client that owns their session.
     delete m_ConferenceRoomSetup.data();
     if (m_ConferenceRoomWindow) {

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "demosession.h"
 #include "messagebox_answerer.h"
 
 #include "Providers/menu_action_provider.h"
@@ -444,6 +445,10 @@ private slots:
         };
         QVERIFY(app()->loginWindow());
         QVERIFY2(!connectorWindow(), "the add-ins window was made at start");
+        QVERIFY(TestSupport::Demo::signInAgain());
+        QVERIFY2(!connectorWindow(), "the add-ins window was made at sign-in");
+        app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
+        QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
 
         Orq::ApiProvider::Controller* controller = app()->apiProviderController();
         QVERIFY(controller);
