@@ -50,6 +50,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
@@ -500,6 +501,8 @@ bool Application::initialize()
             storeChosenLanguage();
             registerUrlHandlers(true);
             log_SSL_TLS_SupportedCiphers();
+            // The sound devices, which the session asks for as it opens.
+            Orq::MediaEngine::IMediaHandlerAudio::readDevicesAhead();
             // The windows a sign-in makes, compiled while the user types.
             m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::MainWindow::KQmlUrl),
                 QString::fromLatin1(QML::PresenceRequestDialog::KQmlUrl)});
