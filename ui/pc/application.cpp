@@ -50,6 +50,7 @@
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
+#include <Orq/MediaEngine/CallController.h>
 #include <Orq/Models/SmileysPtr.h>
 #include <Orq/MyRoom/Controller.h>
 #include <Orq/Services/ShortcutDialController.h>
@@ -156,6 +157,7 @@ Application::~Application()
     delete m_Tray;
     m_Tray = nullptr;
     delete m_LoginWindow;
+    delete m_KeptLoginWindow;
     // Session objects still alive at exit go before the client that owns their session.
     delete m_ConferenceRoomSetup.data();
     if (m_ConferenceRoomWindow) {
@@ -499,6 +501,8 @@ bool Application::initialize()
             storeChosenLanguage();
             registerUrlHandlers(true);
             log_SSL_TLS_SupportedCiphers();
+            // The sound devices, which the session asks for as it opens.
+            Orq::MediaEngine::IMediaHandlerAudio::readDevicesAhead();
             // The windows a sign-in makes, compiled while the user types.
             m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::MainWindow::KQmlUrl),
                 QString::fromLatin1(QML::PresenceRequestDialog::KQmlUrl)});

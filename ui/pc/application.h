@@ -253,6 +253,10 @@ private:
     void ensureTray();
     bool createClient();
     QML::LoginWindow* createLoginWindow();
+    void connectLoginWindow(QML::LoginWindow* window);
+    void keepLoginWindowForSignout();
+    // The window kept since the sign-in, or a new one.
+    QML::LoginWindow* takeKeptLoginWindow();
     // The outcome of a sign-in decides the stored password: kept when accepted (and the user asked
     // to keep it), dropped when refused.
     void settleSigninPassword(bool accepted);
@@ -290,6 +294,8 @@ private:
     Tray* m_Tray = nullptr;
     Utils::SharedQmlEngineHelper* m_SharedQmlEngine = nullptr;
     QPointer<QML::LoginWindow> m_LoginWindow;
+    // Hidden while a session runs, for its sign-out.
+    QPointer<QML::LoginWindow> m_KeptLoginWindow;
     QPointer<QML::MainWindow> m_MainWindow;
     QPointer<QML::PresenceRequestDialog> m_PresenceRequestDialog;
     QPointer<Dialogs::PasswordChangeNotification> m_PasswordChangeNotification;

@@ -23,7 +23,12 @@ QML::LoginWindow* Application::createLoginWindow()
     window->loadQml();
     // A new sign-in form opens in the middle of the screen rather than in a corner.
     Utils::WindowManager::centerWindow(window);
+    connectLoginWindow(window);
+    return window;
+}
 
+void Application::connectLoginWindow(QML::LoginWindow* window)
+{
     CHECKED_CONNECT(
         window, QOverload<QString, QString, QString>::of(&QML::LoginWindow::signin), this, &Application::signin);
     CHECKED_CONNECT(window, &QML::LoginWindow::signoutClicked, action(Providers::ActionSignOut), &QAction::trigger);
@@ -43,6 +48,39 @@ QML::LoginWindow* Application::createLoginWindow()
     if (m_ApiProviderController)
         CHECKED_CONNECT(m_ApiProviderController, &Orq::ApiProvider::Controller::showClientWindowCommand, window,
             &QML::LoginWindow::showAndActivate);
+}
+
+// Made again at sign-out, while the session's directory is still alive, the window's many small blocks
+// would land among the directory's and keep its pages from going back to the system once it is gone:
+// the window waits hidden for the sign-out instead, deaf to what the session does meanwhile.
+void Application::keepLoginWindowForSignout()
+{
+    QML::LoginWindow* window = m_LoginWindow;
+    if (!window)
+        return;
+    m_LoginWindow = nullptr;
+    // What connectLoginWindow made, both ways.
+    for (const QObject* other : std::initializer_list<const QObject*>{this, m_Client, m_PreferencesWatcher,
+             m_ApiProviderController, action(Providers::ActionOpenApplication), action(Providers::ActionQuit),
+             action(Providers::ActionSignOut)}) {
+        if (other) {
+            disconnect(other, nullptr, window, nullptr);
+            disconnect(window, nullptr, other, nullptr);
+        }
+    }
+    window->hide();
+    m_KeptLoginWindow = window;
+}
+
+QML::LoginWindow* Application::takeKeptLoginWindow()
+{
+    QML::LoginWindow* window = m_KeptLoginWindow;
+    m_KeptLoginWindow = nullptr;
+    if (!window)
+        return createLoginWindow();
+    if (m_SettingsModel)
+        m_SettingsModel->configure(nullptr);
+    connectLoginWindow(window);
     return window;
 }
 

@@ -21,7 +21,6 @@
 #include "libqml/components/ConferenceRoom/conference_room_admin_ui.h"
 #include "libqml/components/ConferenceRoom/conference_room_app_window.h"
 #include "libqml/components/about.h"
-#include "libqml/components/connector_notification.h"
 #include "libqml/components/loginwindow.h"
 #include "libqml/window/communications_window.h"
 #include "libqml/window/main_window.h"
@@ -233,7 +232,7 @@ void Application::startingLogout()
 
     const bool hadLoginWindow = !m_LoginWindow.isNull();
     if (!hadLoginWindow)
-        m_LoginWindow = createLoginWindow();
+        m_LoginWindow = takeKeptLoginWindow();
 
     if (sender() == action(Providers::ActionQuit))
         m_LoginWindow->cbActionQuit(hadLoginWindow);
@@ -340,7 +339,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
             m_ApiProviderController, &Orq::ApiProvider::Controller::updateSettingCacheForDefaultDialService);
     m_DefaultCallProvider->initialize(m_ProvidersFactory);
 
-    delete m_LoginWindow;
+    keepLoginWindowForSignout();
     createAndShowMainWindow();
     initExternalServiceVerification();
     m_ProvidersFactory->showOutlookFirstRunDialog();
@@ -414,12 +413,9 @@ bool Application::initApiProvider(
     using Controller = Orq::ApiProvider::Controller;
     if (m_LoginWindow)
         disconnect(m_ApiProviderController, nullptr, m_LoginWindow.data(), nullptr);
+    // The add-ins window comes with the first connector (see initialize), not with the session.
     if (!m_ApiProviderController->Initialize(contacts, &session, session.configuration()))
         return false;
-    if (!m_ConnectorNotification) {
-        if (QAbstractItemModel* connectors = m_ApiProviderController->getModel(1))
-            m_ConnectorNotification = new QML::ConnectorNotification(connectors, nullptr);
-    }
     if (QAction* open = action(Providers::ActionOpenApplication))
         CHECKED_CONNECT(m_ApiProviderController, &Controller::showClientWindowCommand, open, &QAction::trigger);
     CHECKED_CONNECT(
@@ -525,13 +521,17 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
     m_ProvidersFactory = nullptr;
     delete m_ContactOnlinePlayer;
     m_ContactOnlinePlayer = nullptr;
+    // Chat views that outlive the session hold their own count.
+    if (m_Smileys)
+        m_Smileys->release();
+    m_Smileys = nullptr;
 
     m_CurrentSession = nullptr;
 
     if (m_LoginWindow) {
         resetMenuActionsToLogin();
     } else {
-        m_LoginWindow = createLoginWindow();
+        m_LoginWindow = takeKeptLoginWindow();
         showLoginWindow(false);
     }
 

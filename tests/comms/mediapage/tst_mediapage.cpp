@@ -13,11 +13,14 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -31,6 +34,8 @@ namespace {
 // Started before the application, since Qt's audio backend connects once per process.
 TestSupport::PrivatePulse* pulse = nullptr;
 QString pulseProblem;
+// Stands for the kernel's folder of sound cards.
+QTemporaryDir* deviceFolder = nullptr;
 
 } // namespace
 
@@ -368,6 +373,9 @@ private slots:
         using Orq::MediaEngine::IMediaHandlerAudio;
         app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
         QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
+        // A card plugged in meanwhile: the lists kept from the last session no longer stand.
+        QFile card(QDir(deviceFolder->path()).filePath(QStringLiteral("pcmC1D0p")));
+        QVERIFY(card.open(QIODevice::WriteOnly));
 
         // The question of the devices waits behind a busy worker.
         QThreadPool* workers = QThreadPool::globalInstance();
@@ -405,6 +413,9 @@ private slots:
 SOFTPHONE_TEST_ENTRY(argc, argv)
 {
     TestSupport::TemporaryDataFolder dataFolder;
+    QTemporaryDir cards;
+    deviceFolder = &cards;
+    Orq::MediaEngine::IMediaHandlerAudio::setDeviceFolder(cards.path());
     std::unique_ptr<TestSupport::PrivatePulse> server;
     if (TestSupport::PrivatePulse::installed()) {
         server = std::make_unique<TestSupport::PrivatePulse>();

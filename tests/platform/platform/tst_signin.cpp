@@ -19,12 +19,14 @@
 
 #include <QByteArrayList>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using Config = Orq::Configuration::ConfigId;
@@ -362,6 +364,10 @@ private slots:
     {
         using Orq::MediaEngine::IMediaHandlerAudio;
         QFETCH(bool, deviceInUseAsked);
+        // A folder never seen: lists kept from an earlier session would answer at once.
+        QTemporaryDir cards;
+        IMediaHandlerAudio::setDeviceFolder(cards.path());
+        auto restore = qScopeGuard([] { IMediaHandlerAudio::setDeviceFolder(QStringLiteral("/dev/snd")); });
         SigninFixture f;
         QPointer<SessionManagerBase> session = f.signedIn();
         QVERIFY(session);
@@ -395,6 +401,46 @@ private slots:
         f.signOut.trigger();
         QTRY_VERIFY(session.isNull());
         QVERIFY(!IMediaHandlerAudio::devicesWatched());
+    }
+
+    // The lists outlive the session: the next one takes them up without asking the server, unless a
+    // card came or went meanwhile (the folder changed), when it waits for a fresh answer.
+    void deviceListsOutliveTheSession_data()
+    {
+        QTest::addColumn<bool>("cardPlugged");
+        QTest::newRow("nothing plugged") << false;
+        QTest::newRow("card plugged while signed out") << true;
+    }
+
+    void deviceListsOutliveTheSession()
+    {
+        using Orq::MediaEngine::IMediaHandlerAudio;
+        QFETCH(bool, cardPlugged);
+        QTemporaryDir cards;
+        IMediaHandlerAudio::setDeviceFolder(cards.path());
+        auto restore = qScopeGuard([] { IMediaHandlerAudio::setDeviceFolder(QStringLiteral("/dev/snd")); });
+        SigninFixture f;
+        for (int round = 0; round < 2; ++round) {
+            const int listings = IMediaHandlerAudio::deviceListings();
+            QPointer<SessionManagerBase> session = f.signedIn();
+            QVERIFY(session);
+            IMediaHandlerAudio* audio = session->callController()->GetMediaHandlerAudio();
+            // As the program's configurator does when the session opens.
+            audio->ApplyDeviceSettings();
+            const bool readAgain = round == 0 || cardPlugged;
+            QCOMPARE(IMediaHandlerAudio::devicesAnswered(), !readAgain);
+            QTRY_VERIFY(IMediaHandlerAudio::devicesAnswered());
+            QVERIFY(TestSupport::queuedCallsRan());
+            QCOMPARE(IMediaHandlerAudio::deviceListings(), listings + (readAgain ? 1 : 0));
+
+            f.signOut.trigger();
+            QTRY_VERIFY(session.isNull());
+            QVERIFY(!IMediaHandlerAudio::devicesWatched());
+            if (cardPlugged) {
+                QFile node(QDir(cards.path()).filePath(QStringLiteral("pcmC%1D0p").arg(round + 1)));
+                QVERIFY(node.open(QIODevice::WriteOnly));
+            }
+        }
     }
 
     void exitWhileSignedOutQuits()

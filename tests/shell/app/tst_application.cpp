@@ -1,6 +1,7 @@
 #include "demosession.h"
 #include "testmain.h"
 
+#include "demosession.h"
 #include "messagebox_answerer.h"
 
 #include "Providers/menu_action_provider.h"
@@ -442,6 +443,12 @@ private slots:
         };
         QVERIFY(app()->loginWindow());
         QVERIFY2(!connectorWindow(), "the add-ins window was made at start");
+        // Nor by the sign-in of a user whom add-ins may serve.
+        QVERIFY(TestSupport::Demo::signInAgain(QStringLiteral("grace")));
+        const bool madeAtSignin = connectorWindow() != nullptr;
+        app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
+        QTRY_VERIFY(!app()->currentSession() && app()->loginWindow());
+        QVERIFY2(!madeAtSignin, "the add-ins window was made at sign-in");
 
         Orq::ApiProvider::Controller* controller = app()->apiProviderController();
         QVERIFY(controller);

@@ -4,6 +4,7 @@
 #include <Orq/Settings.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHash>
@@ -38,6 +39,13 @@ QString& deviceFolderSetting()
 
 int deviceListingCount = 0;
 
+// What the device folder holds: the kept lists stand while it holds the same.
+QStringList folderEntries()
+{
+    const QString folder = deviceFolderSetting();
+    return QStringList(folder) + QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // Without a media back end no device is known.
 QList<AudioDeviceInfo> readServerDevices(AudioMode mode)
 {
@@ -52,9 +60,10 @@ QList<AudioDeviceInfo> readServerDevices(AudioMode mode)
 // for a cause: the kernel's notice that the device folder changed, or the Media page or a call that
 // asks for devices (the server's own devices, wireless ones say, leave no trace in the folder). A
 // signed-in program that does nothing reads nothing. The watch stops with the last handler (the
-// session's, at sign-out). Every question, the first one too, goes to a worker thread, so that
-// neither the sign-in nor the windows wait for it; what needs the answer itself (the devices in
-// use, the meter) settles it at once.
+// session's, at sign-out); the lists stay, and the next watch takes them up unless the folder changed
+// meanwhile, so that a sign-in reads nothing either. Every question, the first one too, goes to a
+// worker thread, so that neither the sign-in nor the windows wait for it; what needs the answer
+// itself (the devices in use, the meter) settles it at once.
 struct WatchedDevices
 {
     QList<AudioDeviceInfo> output;
@@ -66,10 +75,13 @@ struct WatchedDevices
     int meters = 0;
     QList<IMediaHandlerAudio*> handlers;
     bool answered = false;
+    // The folder's entries when the lists were asked for.
+    QStringList folderSeen;
     // A question is on its way: a slow answer does not pile up others behind it, but a cause seen
     // meanwhile asks once more after it, since the answer may predate the change.
     bool asking = false;
     bool askAgain = false;
+    bool loadingAhead = false;
     // Tells the answers of an earlier watch, or of a question settled meanwhile, from the current ones.
     int round = 0;
 
@@ -80,7 +92,8 @@ struct WatchedDevices
     void changeSeen();
     void meterRunning(bool running);
     void settle();
-    void take(const QList<AudioDeviceInfo>& newOutput, const QList<AudioDeviceInfo>& newInput);
+    void take(const QList<AudioDeviceInfo>& newOutput, const QList<AudioDeviceInfo>& newInput, const QStringList& seen);
+    void readAhead();
 };
 
 namespace {
@@ -102,18 +115,22 @@ void WatchedDevices::ask()
     asking = true;
     askAgain = false;
     const int asked = round;
-    QThreadPool::globalInstance()->start([asked] {
+    const QStringList seen = folderEntries();
+    QThreadPool::globalInstance()->start([asked, seen] {
         QList<AudioDeviceInfo> output = readServerDevices(AudioMode::Output);
         QList<AudioDeviceInfo> input = readServerDevices(AudioMode::Input);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [asked, output, input] {
+            [asked, output, input, seen] {
                 WatchedDevices& watched = watchedDevices();
                 if (asked != watched.round)
                     return;
                 watched.asking = false;
                 ++deviceListingCount;
-                watched.take(output, input);
+                watched.take(output, input, seen);
+                // A change before the watch began goes unnoticed by the watch.
+                if (watched.watching() && seen != folderEntries())
+                    watched.askAgain = true;
                 if (watched.askAgain)
                     watched.ask();
             },
@@ -171,15 +188,43 @@ void WatchedDevices::settle()
     asking = false;
     askAgain = false;
     ++deviceListingCount;
-    take(readServerDevices(AudioMode::Output), readServerDevices(AudioMode::Input));
+    const QStringList seen = folderEntries();
+    take(readServerDevices(AudioMode::Output), readServerDevices(AudioMode::Input), seen);
+}
+
+// Before any watch: the back end loads on a worker, its connection is made on this thread, then a
+// worker reads the lists.
+void WatchedDevices::readAhead()
+{
+    if (loadingAhead || watching() || answered || asking || !QCoreApplication::instance())
+        return;
+    loadingAhead = true;
+    QThreadPool::globalInstance()->start([] {
+        MediaBackend::instance();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [] {
+                WatchedDevices& watched = watchedDevices();
+                watched.loadingAhead = false;
+                // A watch begun meanwhile asked by itself.
+                if (watched.watching() || watched.answered || watched.asking)
+                    return;
+                if (MediaBackend* backend = MediaBackend::instance())
+                    backend->connectOnThisThread();
+                watched.ask();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // Every handler checks every answer and announces what changed.
-void WatchedDevices::take(const QList<AudioDeviceInfo>& newOutput, const QList<AudioDeviceInfo>& newInput)
+void WatchedDevices::take(
+    const QList<AudioDeviceInfo>& newOutput, const QList<AudioDeviceInfo>& newInput, const QStringList& seen)
 {
     answered = true;
     output = newOutput;
     input = newInput;
+    folderSeen = seen;
     const QList<IMediaHandlerAudio*> waiting = handlers;
     for (IMediaHandlerAudio* handler : waiting) {
         if (handlers.contains(handler))
@@ -214,6 +259,13 @@ void keepDevicesCurrent(IMediaHandlerAudio* handler)
     // live on this thread, whose event loop serves it, and not on a worker that ends.
     if (MediaBackend* backend = MediaBackend::instance())
         backend->connectOnThisThread();
+    if (watched.asking)
+        return;
+    if (watched.answered && watched.folderSeen == folderEntries())
+        return;
+    watched.answered = false;
+    watched.output.clear();
+    watched.input.clear();
     watched.ask();
 }
 
@@ -226,20 +278,18 @@ void stopKeepingDevicesCurrent(IMediaHandlerAudio* handler)
     delete watched.folder.data();
     watched.readingsLeft = 0;
     watched.meters = 0;
-    watched.output.clear();
-    watched.input.clear();
-    watched.answered = false;
     watched.asking = false;
     watched.askAgain = false;
     ++watched.round;
 }
 
 // Before anyone watches, a window that lists devices asks several times in a row: one answer per
-// mode serves the rest of the event loop's turn.
+// mode serves the rest of the event loop's turn. Lists kept from before serve while the folder
+// holds what it held then.
 QList<AudioDeviceInfo> serverDevices(AudioMode mode)
 {
     const WatchedDevices& watched = watchedDevices();
-    if (watched.watching())
+    if (watched.watching() || (watched.answered && watched.folderSeen == folderEntries()))
         return mode == AudioMode::Output ? watched.output : watched.input;
     static QHash<int, QList<AudioDeviceInfo>> thisTurn;
     const auto known = thisTurn.constFind(int(mode));
@@ -327,6 +377,11 @@ int IMediaHandlerAudio::deviceListings()
     return deviceListingCount;
 }
 
+void IMediaHandlerAudio::readDevicesAhead()
+{
+    watchedDevices().readAhead();
+}
+
 void IMediaHandlerAudio::setDeviceFolder(const QString& folder)
 {
     deviceFolderSetting() = folder;
@@ -354,6 +409,18 @@ bool IMediaHandlerAudio::GetRecordingDevices(AudioDeviceList& devices)
 {
     watchDevices();
     watchedDevices().refresh();
+    return listDevices(AudioMode::Input, devices);
+}
+
+bool IMediaHandlerAudio::KeptPlayoutDevices(AudioDeviceList& devices)
+{
+    watchDevices();
+    return listDevices(AudioMode::Output, devices);
+}
+
+bool IMediaHandlerAudio::KeptRecordingDevices(AudioDeviceList& devices)
+{
+    watchDevices();
     return listDevices(AudioMode::Input, devices);
 }
 

@@ -47,6 +47,10 @@ public:
     // server answers.
     bool GetPlayoutDevices(AudioDeviceList& devices);
     bool GetRecordingDevices(AudioDeviceList& devices);
+    // The same from the kept lists, without asking the server again: for what a view shows of an answer
+    // that just came, or of a page made before anyone looks at it.
+    bool KeptPlayoutDevices(AudioDeviceList& devices);
+    bool KeptRecordingDevices(AudioDeviceList& devices);
     // Makes the devices stored in the signed-in user's settings the ones in use. A stored device
     // that is not plugged in stays stored and is used again as soon as it comes back.
     void ApplyDeviceSettings();
@@ -55,15 +59,19 @@ public:
     AudioDeviceInfo ringingDevice();
     // Whether an audio server lists any device.
     static bool hasAudioServer();
-    // Whether the process keeps the server's device lists: from the first device query of a handler
+    // Whether the process watches the server's device lists: from the first device query of a handler
     // until the last handler that asked is gone. They are read again when the device folder changes
     // (a card plugged in or removed) and when the Media page or a call asks for devices, never on a clock.
+    // The lists outlive the watch: the next one takes them up unless the folder changed meanwhile.
     static bool devicesWatched();
     // Whether the kept lists hold the server's answer yet. Until then they are empty, which does not
     // mean that no server runs; the devices in use and hasAudioServer wait for the answer.
     static bool devicesAnswered();
     // How often the process read the server's lists, to tell an idle process from a busy one.
     static int deviceListings();
+    // Reads the lists on a worker while the program waits for the user, so that the first session
+    // finds them; kept like a watch's lists, once nobody reads them yet.
+    static void readDevicesAhead();
     // The folder whose entries come and go with the sound cards; taken up when the watch begins.
     // Tests point it at a folder of their own.
     static void setDeviceFolder(const QString& folder);

@@ -413,7 +413,8 @@ void MediaPageHandler::onAudioDevicesChanged()
             continue;
         }
         IMediaHandlerAudio::AudioDeviceList devices;
-        const bool listed = list.playout ? audio->GetPlayoutDevices(devices) : audio->GetRecordingDevices(devices);
+        // The page asks the server when it shows (its meter); what it lists here is the answer kept.
+        const bool listed = list.playout ? audio->KeptPlayoutDevices(devices) : audio->KeptRecordingDevices(devices);
         anyListed = anyListed || listed;
         // Without a server a list holds only its default entry, which names what would be used.
         list.entries->clear();

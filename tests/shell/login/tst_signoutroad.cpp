@@ -1,0 +1,97 @@
+// Signing in from the login window and out again, twice, as a user does: the sound devices are read
+// while the login window waits, by neither sign-in, and the login window that shows the sign-out is
+// where the user left it.
+#include "../../common/eventturns.h"
+#include "../../common/quickitems.h"
+#include "../../common/testmain.h"
+
+#include "Providers/menu_action_provider.h"
+#include "application.h"
+#include "libqml/components/loginwindow.h"
+#include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
+
+#include <Orq/Client.h>
+#include <Orq/MediaEngine/CallController.h>
+#include <Orq/Simulation/Service.h>
+
+#include <QAction>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+using Orq::MediaEngine::IMediaHandlerAudio;
+
+Application* app()
+{
+    return Application::instance();
+}
+
+QQuickItem* formItem(const char* name)
+{
+    QML::LoginWindow* window = app()->loginWindow();
+    return window ? TestSupport::findItem(window->contentItem(), QString::fromLatin1(name)) : nullptr;
+}
+
+// Replaces a field's text as a user does: click into it, select all, type.
+bool typeInto(const char* name, const char* property, const QString& text)
+{
+    QQuickItem* field = formItem(name);
+    if (!field || !field->isVisible() || !TestSupport::click(app()->loginWindow(), field))
+        return false;
+    QTest::keySequence(app()->loginWindow(), QKeySequence::SelectAll);
+    QTest::keyClick(app()->loginWindow(), Qt::Key_Delete);
+    TestSupport::typeText(app()->loginWindow(), text);
+    return field->property(property).toString() == text;
+}
+
+} // namespace
+
+class TestSignoutRoad : public QObject
+{
+    Q_OBJECT
+    QML::Style m_Style;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(app()->initialize());
+        app()->client()->service()->setStepDelay(0);
+    }
+
+    void devicesReadOnceAndWindowKeptAcrossSignouts()
+    {
+        QML::LoginWindow* window = app()->loginWindow();
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        // While the user looks at the form, the devices are read; the user moves the window aside.
+        QTRY_COMPARE(IMediaHandlerAudio::deviceListings(), 1);
+        const QPoint aside = window->position() + QPoint(40, 30);
+        window->setPosition(aside);
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(typeInto("usernameBox", "editText", QStringLiteral("alice")));
+            QVERIFY(typeInto("passwordField", "text", QStringLiteral("alice")));
+            QVERIFY(TestSupport::click(app()->loginWindow(), formItem("signInButton")));
+            QTRY_VERIFY(app()->getMainWindow() && app()->getMainWindow()->isVisible());
+            QVERIFY(!app()->loginWindow());
+            QTRY_VERIFY(IMediaHandlerAudio::devicesWatched() && IMediaHandlerAudio::devicesAnswered());
+            QVERIFY(TestSupport::queuedCallsRan());
+            QCOMPARE(IMediaHandlerAudio::deviceListings(), 1);
+
+            app()->getMenuActionProvider()->getAction(Providers::ActionSignOut)->trigger();
+            QTRY_VERIFY(app()->loginWindow() && app()->loginWindow()->isVisible());
+            QML::LoginWindow* signingOut = app()->loginWindow();
+            QCOMPARE(signingOut->position(), aside);
+            QTRY_VERIFY(!app()->currentSession());
+            QTRY_COMPARE(signingOut->loginState(), int(QML::LoginWindow::SignedOut));
+            QTRY_VERIFY(formItem("form")->isVisible());
+            QCOMPARE(app()->loginWindow(), signingOut);
+            QCOMPARE(signingOut->position(), aside);
+        }
+        QCOMPARE(IMediaHandlerAudio::deviceListings(), 1);
+    }
+};
+
+SOFTPHONE_TEST_MAIN_IMPL(Application, TestSignoutRoad)
+#include "tst_signoutroad.moc"
