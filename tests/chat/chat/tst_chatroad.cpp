@@ -5,6 +5,7 @@
 // its newest message. Chats start from the contact list's menu, its shortcut and the history (with
 // contacts or not; a call entry calls back); the user selects across messages and copies them, and
 // what the user has seen no longer counts as unread.
+#include "../../common/chatrows.h"
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
@@ -82,21 +83,7 @@ using TestSupport::Demo::commsManager;
 using TestSupport::Demo::setConfig;
 using TestSupport::Demo::toasters;
 
-// The texts of the chat rows the view draws, top to bottom.
-QStringList shownMessages(QQuickItem* list)
-{
-    QList<QQuickItem*> rows;
-    collect(list, QStringLiteral("chatMessageDelegate"), rows);
-    std::sort(rows.begin(), rows.end(),
-        [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
-    QStringList texts;
-    for (QQuickItem* row : rows) {
-        const QPointF top = row->mapToItem(list, QPointF());
-        if (row->isVisible() && top.y() + row->height() > 0 && top.y() < list->height())
-            texts << row->property("messageText").toString();
-    }
-    return texts;
-}
+using TestSupport::shownMessages;
 
 // Typing, key by key, into the item with the window's focus.
 

@@ -2,6 +2,7 @@
 // with a few messages where nobody sees it, so that the first chat the user opens finds what the view
 // loads when it first draws. It does so once per process and shows no window for it; the user's first
 // chat, opened from its toaster, then shows its messages.
+#include "../../common/chatrows.h"
 #include "../../common/demosession.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
@@ -52,18 +53,7 @@ Utils::ChatViewWarmup* warmup()
     return app()->findChild<Utils::ChatViewWarmup*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-// The texts of the message rows the list shows.
-QStringList shownMessages(QQuickItem* list)
-{
-    QList<QQuickItem*> rows;
-    TestSupport::collect(list, QStringLiteral("chatMessageDelegate"), rows);
-    QStringList texts;
-    for (const QQuickItem* row : qAsConst(rows)) {
-        if (row->isVisible())
-            texts << row->property("messageText").toString();
-    }
-    return texts;
-}
+using TestSupport::shownMessages;
 
 } // namespace
 
