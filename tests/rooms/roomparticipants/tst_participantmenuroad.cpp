@@ -318,7 +318,7 @@ private slots:
     void strangerOffersNewContactInsteadOfProfile()
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
-        const QString room = rooms()->roomAddress(QStringLiteral("release"));
+        const QString room = RoomsView::rooms()->roomAddress(QStringLiteral("release"));
         const QString tomasz = TestSupport::Demo::address(QStringLiteral("tomasz.wielgosz"));
         const QString stranger = QStringLiteral("lena.brandt@partners.example");
         QVERIFY(TestSupport::Events::play(
