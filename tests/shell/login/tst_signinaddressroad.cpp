@@ -2,6 +2,7 @@
 // address is named as such, and the address the login window offers after a sign-out is the one that
 // signed in last.
 #include "../../common/demosession.h"
+#include "../../common/loginform.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/testmain.h"
@@ -24,23 +25,8 @@ namespace {
 
 using TestSupport::Demo::app;
 
-QQuickItem* formItem(const char* name)
-{
-    QML::LoginWindow* window = app()->loginWindow();
-    return window ? TestSupport::findItem(window->contentItem(), QString::fromLatin1(name)) : nullptr;
-}
-
-// Replaces a field's text as a user does: click into it, select all, type.
-bool typeInto(const char* name, const char* property, const QString& text)
-{
-    QQuickItem* field = formItem(name);
-    if (!field || !field->isVisible() || !TestSupport::click(app()->loginWindow(), field))
-        return false;
-    QTest::keySequence(app()->loginWindow(), QKeySequence::SelectAll);
-    QTest::keyClick(app()->loginWindow(), Qt::Key_Delete);
-    TestSupport::typeText(app()->loginWindow(), text);
-    return field->property(property).toString() == text;
-}
+using TestSupport::Login::formItem;
+using TestSupport::Login::typeInto;
 
 struct Outcome
 {

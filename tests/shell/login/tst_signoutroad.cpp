@@ -2,6 +2,7 @@
 // while the login window waits, by neither sign-in, and the login window that shows the sign-out is
 // where the user left it.
 #include "../../common/eventturns.h"
+#include "../../common/loginform.h"
 #include "../../common/quickitems.h"
 #include "../../common/testmain.h"
 
@@ -23,28 +24,9 @@ namespace {
 
 using Orq::MediaEngine::IMediaHandlerAudio;
 
-Application* app()
-{
-    return Application::instance();
-}
-
-QQuickItem* formItem(const char* name)
-{
-    QML::LoginWindow* window = app()->loginWindow();
-    return window ? TestSupport::findItem(window->contentItem(), QString::fromLatin1(name)) : nullptr;
-}
-
-// Replaces a field's text as a user does: click into it, select all, type.
-bool typeInto(const char* name, const char* property, const QString& text)
-{
-    QQuickItem* field = formItem(name);
-    if (!field || !field->isVisible() || !TestSupport::click(app()->loginWindow(), field))
-        return false;
-    QTest::keySequence(app()->loginWindow(), QKeySequence::SelectAll);
-    QTest::keyClick(app()->loginWindow(), Qt::Key_Delete);
-    TestSupport::typeText(app()->loginWindow(), text);
-    return field->property(property).toString() == text;
-}
+using TestSupport::Demo::app;
+using TestSupport::Login::formItem;
+using TestSupport::Login::typeInto;
 
 } // namespace
 
