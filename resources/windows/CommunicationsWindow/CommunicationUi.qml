@@ -242,6 +242,7 @@ Item {
                 objectName: "roomParticipantList"
                 uiData: root.uiData
                 showOwnRow: true
+                rowWidth: roomPeople.width - 10
                 textColor: newZorvStyle.getColor("Headers")
             }
         }
