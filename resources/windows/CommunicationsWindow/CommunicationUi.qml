@@ -30,13 +30,25 @@ Item {
     readonly property bool sessionEmpty: !showCall && !showChat
     readonly property bool showCard: cardData !== null && cardData.mode !== ContactCardModes.None
                                      && (sessionEmpty || uiData.infoPaneVisible || uiData.group === true)
-    readonly property int cardWidth: showCard ? (sessionEmpty ? width : Math.min(360, width / 2)) : 0
+    readonly property int cardWidth: showCard ? (sessionEmpty ? width : paneBesideChat(360)) : 0
     // The hub beside the session while the user has it open; the card wins the right side.
     readonly property bool showHub: uiData !== null && uiData.hubEnabled === true && uiData.hubVisible === true && !showCard
                                     && !sessionEmpty
-    readonly property int hubWidth: showHub ? Math.min(340, width / 2) : 0
+    readonly property int hubWidth: showHub ? paneBesideChat(340) : 0
     // What the panes on the right take.
     readonly property int sideWidth: cardWidth + hubWidth
+    // The chat is never narrower than this, beside a call or the panes on the right.
+    readonly property int chatMinimumWidth: 200
+    // A pane on the right takes up to half the scene, and never the chat's minimum.
+    function paneBesideChat(wanted) {
+        return Math.max(0, Math.min(wanted, width / 2, width - chatMinimumWidth))
+    }
+    // A room's people narrow, then give way, before the chat goes below its minimum; they come back
+    // once the card or the hub closes or the window widens.
+    readonly property int roomPeopleWidth: {
+        var room = Math.min(270, width - sideWidth - chatMinimumWidth)
+        return showRoomPeople && room >= 160 ? room : 0
+    }
 
     implicitWidth: 603
     implicitHeight: 400
@@ -167,10 +179,10 @@ Item {
         objectName: "chatPane"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        anchors.right: root.showRoomPeople ? roomPeople.left : parent.right
-        anchors.rightMargin: root.showRoomPeople ? 0 : root.sideWidth
+        anchors.right: roomPeople.visible ? roomPeople.left : parent.right
+        anchors.rightMargin: roomPeople.visible ? 0 : root.sideWidth
         width: root.showCall ? Math.min(root.chatWidth, (root.width - root.sideWidth) / 2)
-                             : root.width - root.sideWidth - (root.showRoomPeople ? roomPeople.width : 0)
+                             : root.width - root.sideWidth - roomPeople.width
         visible: root.showChat
         showHeader: root.showCall
         facts: root.facts
@@ -195,7 +207,7 @@ Item {
                 if (!pressed || !root.uiData)
                     return
                 var moved = pressX - mapToItem(root, mouse.x, 0).x
-                root.uiData.rightPaneWidth = Math.max(200, Math.min(root.width - 260, startWidth + moved))
+                root.uiData.rightPaneWidth = Math.max(root.chatMinimumWidth, Math.min(root.width - 260, startWidth + moved))
             }
         }
     }
@@ -207,8 +219,8 @@ Item {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         anchors.rightMargin: root.sideWidth
-        width: root.showRoomPeople ? 270 : 0
-        visible: root.showRoomPeople
+        width: root.roomPeopleWidth
+        visible: width > 0
         color: newZorvStyle.getColor("ContentBackground")
 
         Rectangle {
@@ -230,6 +242,7 @@ Item {
                 objectName: "roomParticipantList"
                 uiData: root.uiData
                 showOwnRow: true
+                rowWidth: roomPeople.width - 10
                 textColor: newZorvStyle.getColor("Headers")
             }
         }

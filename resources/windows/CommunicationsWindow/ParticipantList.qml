@@ -12,6 +12,8 @@ Column {
     // Over a call's dark background by default.
     property color textColor: newZorvStyle.getColor("CallBackgroundText")
     property bool showOwnRow: false
+    // The host narrows the rows to the room it has for them.
+    property int rowWidth: 260
 
     spacing: 2
 
@@ -29,7 +31,7 @@ Column {
         id: ownRow
         objectName: "ownParticipantRow"
         visible: list.showOwnRow
-        width: 260
+        width: list.rowWidth
         height: 34
         color: "transparent"
 
@@ -87,7 +89,7 @@ Column {
             readonly property bool speaking: model.speaking === true
             readonly property bool roomOwner: model.roomOwner === true
             readonly property bool moderator: model.moderator === true
-            width: 260
+            width: list.rowWidth
             height: 34
             radius: 4
             color: activeFocus || rowMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.12) : "transparent"

@@ -14,6 +14,7 @@
 #include "Utils/Menu/menu_item.h"
 #include "Utils/Menu/menu_model.h"
 #include "libqml/utils/style.h"
+#include "libqml/window/main_window.h"
 #include "libqml/window/qml_window.h"
 
 #include <Orq/Configuration/ConfigId.h>
@@ -340,6 +341,11 @@ private slots:
         QTRY_COMPARE(int(card->getMode()), int(Orq::Utils::ContactCardModes::AddMode));
         QVERIFY(card->getContact() && card->getContact()->isTemporary());
         QCOMPARE(card->getContact()->imAddress(), stranger);
+        // The list gives way to the card in a narrow window and comes back when the card closes.
+        QQuickItem* close = TestSupport::Road::sessionItem(uiData, QStringLiteral("contactCardCloseButton"));
+        QVERIFY(close && TestSupport::click(host, close));
+        QTRY_COMPARE(int(card->getMode()), int(Orq::Utils::ContactCardModes::None));
+        QTRY_VERIFY(personRow(uiData, QStringLiteral("Tomasz Wielgosz")));
 
         host = rightClickPerson(uiData, QStringLiteral("Tomasz Wielgosz"), entries);
         QVERIFY(host);
@@ -349,6 +355,71 @@ private slots:
         QVERIFY(pick(host, QStringLiteral("View Profile")));
         QTRY_COMPARE(int(card->getMode()), int(Orq::Utils::ContactCardModes::ViewMode));
         QVERIFY(card->getContact() && card->getContact()->imAddress().compare(tomasz, Qt::CaseInsensitive) == 0);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A card opened beside a room's chat from its participant list leaves the chat a width to read
+    // and write in, with the window at its narrowest and at an ordinary width; no pane covers another.
+    void cardBesideRoomLeavesTheChatItsWidth_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::newRow("narrowest window") << 0;
+        QTest::newRow("ordinary window") << 1100;
+    }
+
+    void cardBesideRoomLeavesTheChatItsWidth()
+    {
+        QFETCH(int, windowWidth);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        // The main window at its width without tabs, which its left area keeps beside them.
+        const int height = mainWindow()->height();
+        mainWindow()->resize(QML::MainWindow::KDefaultWidth, height);
+        QTRY_COMPARE(mainWindow()->leftAreaWidth(), QML::MainWindow::KDefaultWidth);
+        const QString room = rooms()->roomAddress(QStringLiteral("release"));
+        const QString tomasz = TestSupport::Demo::address(QStringLiteral("tomasz.wielgosz"));
+        const QString stranger = QStringLiteral("lena.brandt@partners.example");
+        QVERIFY(TestSupport::Events::play(
+            QStringLiteral("0 room %1 %2 Release 4.2\n0 roomjoin %1 %3\n").arg(room, tomasz, stranger)));
+        QPointer<Orq::Controllers::CommunicationSession> session = roomSession(room);
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Road::openFromToaster(session);
+        QVERIFY(uiData);
+        mainWindow()->resize(qMax(windowWidth, mainWindow()->minimumWidth()), height);
+        QTRY_COMPARE(mainWindow()->width(), qMax(windowWidth, mainWindow()->minimumWidth()));
+        QTRY_VERIFY(personRow(uiData, stranger));
+
+        QStringList entries;
+        QQuickWindow* host = rightClickPerson(uiData, stranger, entries);
+        QVERIFY(host);
+        QVERIFY(pick(host, QStringLiteral("New Contact")));
+        QTRY_VERIFY(TestSupport::Road::sessionItem(uiData, QStringLiteral("contactCard")));
+
+        // Below this a line of the chat holds a word or two.
+        const qreal chatMinimum = 200;
+        QQuickItem* scene = TestSupport::Road::sessionItem(uiData, QStringLiteral("communicationUi"));
+        QVERIFY(scene);
+        const auto sceneRect = [](QQuickItem* item) { return item->mapRectToScene(item->boundingRect()); };
+        QQuickItem* chat = TestSupport::Road::sessionItem(uiData, QStringLiteral("chatPane"));
+        QVERIFY(chat);
+        QTRY_VERIFY2(sceneRect(chat).width() >= chatMinimum, qPrintable(rect(sceneRect(chat).toRect())));
+        QList<QQuickItem*> panes{chat};
+        for (const char* name : {"contactCard", "roomParticipants"}) {
+            QQuickItem* pane = TestSupport::Road::sessionItem(uiData, QLatin1String(name));
+            if (pane && pane->isVisible() && pane->width() > 0)
+                panes << pane;
+        }
+        QVERIFY(panes.size() > 1);
+        for (int one = 0; one < panes.size(); ++one) {
+            const QRectF area = sceneRect(panes.at(one));
+            QVERIFY2(sceneRect(scene).contains(area),
+                qPrintable(panes.at(one)->objectName() + QLatin1Char(' ') + rect(area.toRect())));
+            for (int other = one + 1; other < panes.size(); ++other) {
+                QVERIFY2(!area.intersects(sceneRect(panes.at(other))),
+                    qPrintable(QStringLiteral("%1 %2 over %3 %4")
+                                   .arg(panes.at(one)->objectName(), rect(area.toRect()), panes.at(other)->objectName(),
+                                       rect(sceneRect(panes.at(other)).toRect()))));
+            }
+        }
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };
