@@ -375,7 +375,7 @@ private slots:
         const int height = mainWindow()->height();
         mainWindow()->resize(QML::MainWindow::KDefaultWidth, height);
         QTRY_COMPARE(mainWindow()->leftAreaWidth(), QML::MainWindow::KDefaultWidth);
-        const QString room = rooms()->roomAddress(QStringLiteral("release"));
+        const QString room = RoomsView::rooms()->roomAddress(QStringLiteral("release"));
         const QString tomasz = TestSupport::Demo::address(QStringLiteral("tomasz.wielgosz"));
         const QString stranger = QStringLiteral("lena.brandt@partners.example");
         QVERIFY(TestSupport::Events::play(
