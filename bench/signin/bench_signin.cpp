@@ -225,7 +225,9 @@ int main(int argc, char** argv)
                         times << timer.nsecsElapsed() / 1e6;
                         cpuTimes << Measure::processCpuMs() - cpuStart;
                         faults << Measure::minorPageFaults() - faultsStart;
-                        hugeFaults << (Measure::anonHugePagesKiB() - hugeStart) / long(KHugePageSize / 1024);
+                        // Only a net figure is known: huge pages the kernel took back meanwhile (the last
+                        // session's heap, given back) can outweigh the ones taken, never below none.
+                        hugeFaults << qMax(0L, (Measure::anonHugePagesKiB() - hugeStart) / long(KHugePageSize / 1024));
                         loop.quit();
                     }
                 });
