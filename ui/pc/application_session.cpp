@@ -9,7 +9,6 @@
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/preferences_watcher.h"
-#include "Utils/Chat/chat_view_warmup.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/MainWindow/presence_helper.h"
@@ -629,10 +628,7 @@ void Application::createAndShowMainWindow()
                 disconnect(*framed);
                 Orq::Utils::HeapRoom::release();
                 m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::CommunicationsWindow::KQmlUrl),
-                    QString::fromLatin1(Utils::ChatViewWarmup::KChatViewUrl)});
-                // What the chat view loads when it first draws, loaded once, unseen, after the compiling.
-                if (!findChild<Utils::ChatViewWarmup*>(QString(), Qt::FindDirectChildrenOnly))
-                    (new Utils::ChatViewWarmup(this))->start();
+                    QStringLiteral("qrc:/windows/Chat/ChatView.qml")});
             },
             Qt::QueuedConnection);
     }
