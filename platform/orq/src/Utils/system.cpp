@@ -3,6 +3,7 @@
 #include "orqlog.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -42,24 +43,62 @@ QByteArray openGLRenderer(QOpenGLContext& context)
 
 } // namespace
 
-void initialize()
+bool hasGraphicsDevice(const QString& devices)
 {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        return;
-    QOpenGLContext probe;
-    if (!probe.create()) {
-        ORQ_LOG(2) << "No OpenGL available; scenes use the software renderer";
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-        return;
-    }
+    const QDir root(devices);
+    // Direct rendering nodes, the proprietary driver's nodes and the device a Windows host lends its
+    // Linux guests: without any of them OpenGL can only draw on the processor.
+    if (!root.entryList({QStringLiteral("nvidia*"), QStringLiteral("dxg")}, QDir::System | QDir::Files).isEmpty())
+        return true;
+    const QDir dri(root.filePath(QStringLiteral("dri")));
+    return !dri.entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::System | QDir::Files).isEmpty();
+}
+
+Backend chooseBackend(bool userChose, bool graphicsDevice, const std::function<QByteArray(bool*)>& renderer)
+{
+    if (userChose)
+        return Backend::AsChosen;
+    // Probing would load the OpenGL driver, and with it a processor rasteriser's code, into the
+    // process for good.
+    if (!graphicsDevice)
+        return Backend::NoDevice;
+    bool available = false;
+    const QByteArray name = renderer(&available);
+    if (!available)
+        return Backend::NoOpenGL;
     // Qt Quick's OpenGL renderer on a processor rasteriser costs twice the memory of its own software
     // renderer and draws no faster.
-    const QByteArray renderer = openGLRenderer(probe);
-    if (isSoftwareRasteriser(renderer)) {
+    return isSoftwareRasteriser(name) ? Backend::ProcessorOpenGL : Backend::OpenGL;
+}
+
+void initialize()
+{
+    const bool userChose
+        = !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") || !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND");
+    QByteArray renderer;
+    const auto probe = [&renderer](bool* available) {
+        QOpenGLContext context;
+        *available = context.create();
+        if (*available)
+            renderer = openGLRenderer(context);
+        return renderer;
+    };
+    switch (chooseBackend(userChose, hasGraphicsDevice(QStringLiteral("/dev")), probe)) {
+    case Backend::AsChosen:
+    case Backend::OpenGL:
+        return;
+    case Backend::NoDevice:
+        ORQ_LOG(2) << "No graphics device; scenes use the software renderer";
+        break;
+    case Backend::NoOpenGL:
+        ORQ_LOG(2) << "No OpenGL available; scenes use the software renderer";
+        break;
+    case Backend::ProcessorOpenGL:
         ORQ_LOG(2) << "OpenGL draws on the processor (" << renderer.constData()
                    << "); scenes use the software renderer";
-        QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        break;
     }
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
 }
 
 } // namespace GPUSettings

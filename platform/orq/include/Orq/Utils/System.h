@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace Orq {
 namespace Utils {
 
@@ -12,6 +14,13 @@ namespace GPUSettings {
 void initialize();
 // Whether an OpenGL renderer string names a rasteriser that runs on the processor.
 bool isSoftwareRasteriser(const QByteArray& renderer);
+// Whether the device folder (/dev) holds a node a graphics card's OpenGL driver draws through.
+bool hasGraphicsDevice(const QString& devices);
+
+enum class Backend { AsChosen, NoDevice, NoOpenGL, ProcessorOpenGL, OpenGL };
+// The choice initialize() makes; renderer asks OpenGL for its renderer's name, setting whether
+// OpenGL is there at all, and is only called when the answer can change the choice.
+Backend chooseBackend(bool userChose, bool graphicsDevice, const std::function<QByteArray(bool*)>& renderer);
 } // namespace GPUSettings
 
 namespace SystemInfo {
