@@ -17,6 +17,7 @@
 #include <Orq/Services/Xmpp/XmppPresenceController.h>
 #include <Orq/Sessions/HubLogin.h>
 #include <Orq/Sessions/Sip/BlfHolder.h>
+#include <Orq/Settings.h>
 #include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/BannerServer.h>
 #include <Orq/Simulation/DemoBranding.h>
@@ -362,9 +363,14 @@ void Client::openSession()
         &Client::credentialsUpdateNeeded);
     m_Service->setSession(m_Session);
     m_Session->getCallSettingsHandler()->provisionServices();
-    enterState(SessionManagerBase::Operating);
-    ORQ_LOG(2) << "Session open for " << m_Session->userName();
-    emit sessionOpened(*m_Session);
+    {
+        // The windows made for the session store what they show; a user's first session stores
+        // every default.
+        Settings::Batch settingsWrites;
+        enterState(SessionManagerBase::Operating);
+        ORQ_LOG(2) << "Session open for " << m_Session->userName();
+        emit sessionOpened(*m_Session);
+    }
     // The room reads its meetings again with the account it connected at setup.
     if (m_Session && m_CalendarManager)
         m_CalendarManager->resumeStoredAccount();

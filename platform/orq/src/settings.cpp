@@ -10,7 +10,9 @@
 #include <QMutex>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Orq {
 
@@ -69,7 +71,41 @@ std::shared_ptr<QSettings> backend(int kind)
     return it.value();
 }
 
+// The batches open on this thread, and the stores changed meanwhile.
+struct PendingWrites
+{
+    int batches = 0;
+    std::vector<std::shared_ptr<QSettings>> stores;
+};
+thread_local PendingWrites pendingWrites;
+
+void writeOut(const std::shared_ptr<QSettings>& settings)
+{
+    PendingWrites& pending = pendingWrites;
+    if (pending.batches == 0)
+        settings->sync();
+    else if (std::find(pending.stores.cbegin(), pending.stores.cend(), settings) == pending.stores.cend())
+        pending.stores.push_back(settings);
+}
+
 } // namespace
+
+Settings::Batch::Batch()
+{
+    ++pendingWrites.batches;
+}
+
+Settings::Batch::~Batch()
+{
+    PendingWrites& pending = pendingWrites;
+    if (--pending.batches > 0)
+        return;
+    // A store may change again while the others are written.
+    std::vector<std::shared_ptr<QSettings>> stores;
+    stores.swap(pending.stores);
+    for (const auto& settings : stores)
+        settings->sync();
+}
 
 Settings::Settings(SettingsType type, Databases::UserLocalData* userData, QObject* parent)
     : QObject(parent)
@@ -98,7 +134,7 @@ void Settings::setValue(const QString& key, const QVariant& value)
     if (settings->contains(key) && settings->value(key) == value)
         return;
     settings->setValue(key, value);
-    settings->sync();
+    writeOut(settings);
     emit getNotifier()->settingsChanged(m_Type, key, value);
 }
 
@@ -114,7 +150,7 @@ void Settings::remove(const QString& key)
     if (!settings || !settings->contains(key))
         return;
     settings->remove(key);
-    settings->sync();
+    writeOut(settings);
     emit getNotifier()->settingsChanged(m_Type, key, QVariant());
 }
 

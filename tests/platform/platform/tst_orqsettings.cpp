@@ -1,8 +1,10 @@
 #include "testmain.h"
+#include "tst_signin_fixture.h"
 
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/DestructionObserver.h>
 #include <Orq/Utils/Path.h>
@@ -144,6 +146,37 @@ private slots:
         store.setValue(key, other);
         QVERIFY(fileIdentity() != written);
         QCOMPARE(QSettings(file, QSettings::IniFormat).value(key), QVariant(other.toString()));
+    }
+
+    // The windows of an opening session store what they show (a user's first session stores every
+    // default): the user's file takes it all in one write, once they are done, while readers
+    // through the settings see each value at once.
+    void sessionOpeningWritesTheUserFileOnce()
+    {
+        TestSupport::SigninFixture fixture;
+        QString file;
+        QStringList readWhileOpening;
+        QByteArray onDiskWhileOpening;
+        QObject::connect(fixture.client.data(), &Orq::Client::sessionOpened, fixture.client.data(),
+            [&](Orq::Sessions::SessionManagerBase&) {
+                Settings store(Settings::UserSettings);
+                store.setValue("opening/first", 1);
+                store.setValue("opening/second", 2);
+                file = store.fileName();
+                readWhileOpening << store.value("opening/first").toString() << store.value("opening/second").toString();
+                // The file itself: a QSettings of the same file in this process shares what is not written yet.
+                QFile onDisk(file);
+                onDiskWhileOpening = onDisk.open(QIODevice::ReadOnly) ? onDisk.readAll() : QByteArray();
+            });
+
+        QVERIFY(fixture.signedIn());
+
+        QCOMPARE(readWhileOpening, QStringList({"1", "2"}));
+        QVERIFY2(!onDiskWhileOpening.contains("opening"), onDiskWhileOpening.constData());
+        QFile onDisk(file);
+        QVERIFY(onDisk.open(QIODevice::ReadOnly));
+        const QByteArray written = onDisk.readAll();
+        QVERIFY2(written.contains("first=1") && written.contains("second=2"), written.constData());
     }
 
     void loginUserName()

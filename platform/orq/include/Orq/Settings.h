@@ -64,6 +64,18 @@ public:
     // Writes pending changes to disk now.
     void sync();
 
+    // While one is open on a thread, the changes made there reach their files when the outermost
+    // one closes, each file once: a burst of stores (the windows of an opening session storing
+    // their defaults) waits for the disk once, not once for each. Readers through Settings see
+    // every change at once.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Q_DISABLE_COPY(Batch)
+    };
+
     SettingsType type() const { return m_Type; }
     // The file behind this handle; empty while the store has no folder.
     QString fileName() const;
