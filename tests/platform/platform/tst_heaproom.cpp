@@ -114,6 +114,37 @@ private slots:
         QVERIFY2(heapEnd() < after - room / 2, qPrintable(QString::number(after - heapEnd())));
         QVERIFY(topRoom() < 8 * KMiB);
     }
+
+    // What is given back stays given back: a range still advised for huge pages would let the kernel
+    // merge whole huge pages around the few blocks a session leaves behind.
+    void givenBackRoomTakesNoHugePages()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("A sanitizer's allocator stands in for the C library's heap.");
+#endif
+        if (hugePagesOff())
+            QSKIP("The kernel lends no huge pages here.");
+        const std::size_t room = 48 * KMiB;
+        HeapRoom::reserve(room);
+        // Blocks of the burst, the last of which outlives the session well inside the room.
+        std::vector<void*> blocks;
+        std::uintptr_t kept = 0;
+        while (kept < heapEnd() - room / 2) {
+            blocks.push_back(malloc(1000));
+            kept = reinterpret_cast<std::uintptr_t>(blocks.back());
+        }
+        QVERIFY(hugePagesEligible(kept));
+        HeapRoom::release();
+        void* survivor = blocks.back();
+        blocks.pop_back();
+        for (void* block : blocks)
+            free(block);
+        HeapRoom::giveBack();
+        QCOMPARE(reinterpret_cast<std::uintptr_t>(survivor), kept);
+        QVERIFY(!hugePagesEligible(kept));
+        free(survivor);
+        HeapRoom::giveBack();
+    }
 };
 
 SOFTPHONE_TEST_MAIN_CORE(TestHeapRoom)

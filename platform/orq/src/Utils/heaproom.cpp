@@ -28,6 +28,9 @@ const int KDefaultMmapMax = 65536;
 
 // Main thread only, as the sign-in is.
 bool reserved = false;
+// The heap range advised for huge pages, until the memory is given back.
+std::uintptr_t advisedFrom = 0;
+std::uintptr_t advisedTo = 0;
 
 } // namespace
 
@@ -51,8 +54,10 @@ void reserve(std::size_t bytes)
     // Huge pages come only in whole, aligned steps inside the advised range.
     const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(before) + KHugePageSize - 1) & ~(KHugePageSize - 1);
     const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(after);
-    if (to > from + KHugePageSize)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to > from + KHugePageSize && madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) == 0) {
+        advisedFrom = from;
+        advisedTo = to;
+    }
 }
 
 // Setting anything of the C library's stops it from tuning its own thresholds: left alone unless a
@@ -67,6 +72,12 @@ void release()
 
 void giveBack()
 {
+    // Left advised, the range's few pages still in use would let the kernel's background merging
+    // fill whole huge pages around them again, taking back what is given here.
+    if (!reserved && advisedTo > advisedFrom) {
+        madvise(reinterpret_cast<void*>(advisedFrom), advisedTo - advisedFrom, MADV_NOHUGEPAGE);
+        advisedFrom = advisedTo = 0;
+    }
     malloc_trim(0);
 }
 
