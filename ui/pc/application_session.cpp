@@ -9,6 +9,7 @@
 #include "Utils/Base/aggregation_enabler.h"
 #include "Utils/Base/app_logging.h"
 #include "Utils/Base/preferences_watcher.h"
+#include "Utils/Chat/chat_view_warmup.h"
 #include "Utils/Comms/communications_window_manager.h"
 #include "Utils/ContactNotification/contact_online_player.h"
 #include "Utils/MainWindow/presence_helper.h"
@@ -629,6 +630,8 @@ void Application::createAndShowMainWindow()
                 Orq::Utils::HeapRoom::release();
                 m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::CommunicationsWindow::KQmlUrl),
                     QStringLiteral("qrc:/windows/Chat/ChatView.qml")});
+                // What the chat view loads when first made and drawn, loaded once and unseen after the compiling.
+                Utils::ChatViewWarmup::startOnce(m_SharedQmlEngine);
             },
             Qt::QueuedConnection);
     }

@@ -111,8 +111,13 @@ SharedQmlEngineHelper::SharedQmlEngineHelper(QObject* parent)
 
 SharedQmlEngineHelper::~SharedQmlEngineHelper()
 {
-    // The windows compiled ahead let go of their types while the engine that holds them is still there.
-    qDeleteAll(findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly));
+    // What was made on the engine and left with this helper (the windows compiled ahead, a view made
+    // ahead) goes while the engine that holds its types is still there.
+    const QObjectList made = children();
+    for (QObject* child : made) {
+        if (child != m_QmlEngine)
+            delete child;
+    }
     // The engine asks its factory for managers until it is gone, so it goes before the factory.
     delete m_QmlEngine;
 }
