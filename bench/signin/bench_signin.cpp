@@ -113,6 +113,24 @@ template <typename Done> bool runUntil(Done done, int timeoutMs)
     return done();
 }
 
+// The longest the program leaves its event loop waiting over the next ms milliseconds, in ms.
+double longestPauseMs(int ms)
+{
+    QElapsedTimer since;
+    since.start();
+    qint64 last = 0;
+    double longest = 0;
+    runUntil(
+        [&] {
+            const qint64 now = since.nsecsElapsed();
+            longest = qMax(longest, (now - last) / 1e6);
+            last = now;
+            return false;
+        },
+        ms);
+    return longest;
+}
+
 // Signs the account of that many contacts in and out KSignoutRuns times; the median time of the
 // sign-outs, from the request until the session and its contacts are gone, in ms; -1 when one failed.
 double signOutMs(Application& app, int contacts)
@@ -307,8 +325,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a sign-out did not finish within 120 s\n");
         return 1;
     }
-    // What the session leaves resident once it is gone, judged at the login window as the user waits there.
-    runUntil([] { return false; }, 500);
+    // What the session leaves resident once it is gone, judged at the login window as the user waits there;
+    // meanwhile the program gives the session's memory back, which must not stop the window for long.
+    const double pauseMs = longestPauseMs(500);
     const long signedOutRss = residentKiB();
     std::printf("resident memory after signing out of %d contacts: %.1f MB, %.2fx the login window's (goal %.1fx)\n",
         large, signedOutRss / 1024.0, loginRss > 0 ? double(signedOutRss) / loginRss : 0, KSignedOutGoal);
@@ -322,6 +341,7 @@ int main(int argc, char** argv)
         mb(loginHeap.used), mb(signedOutHeap.used), mb(loginHeap.free), mb(signedOutHeap.free), mb(loginParts.heap),
         mb(signedOutParts.heap), mb(loginParts.anonymous), mb(signedOutParts.anonymous), mb(loginParts.files),
         mb(signedOutParts.files));
+    std::printf("  the longest pause of the program in the half second after signing out: %.1f ms\n", pauseMs);
     std::printf("sign-out to the session's end, median of %d, load %s\n", KSignoutRuns, qPrintable(loadAverage()));
     std::printf("  %6d contacts: %8.1f ms\n  %6d contacts: %8.1f ms\n", small, smallMs, large, largeMs);
     std::printf(

@@ -503,9 +503,7 @@ bool Application::initialize()
             log_SSL_TLS_SupportedCiphers();
             // The sound devices, which the session asks for as it opens.
             Orq::MediaEngine::IMediaHandlerAudio::readDevicesAhead();
-            // The windows a sign-in makes, compiled while the user types.
-            m_SharedQmlEngine->compileAhead({QString::fromLatin1(QML::MainWindow::KQmlUrl),
-                QString::fromLatin1(QML::PresenceRequestDialog::KQmlUrl)});
+            compileSigninWindowsAhead();
         };
         waiting->append(connect(m_LoginWindow, &QQuickWindow::frameSwapped, this, finish, Qt::QueuedConnection));
         waiting->append(connect(m_Client, &Orq::Client::sessionOpened, this, finish, Qt::QueuedConnection));
@@ -519,6 +517,13 @@ bool Application::initialize()
 
     APP_LOG(2) << "Application initialization is complete. User agent is: " << Orq::Utils::userAgent();
     return true;
+}
+
+void Application::compileSigninWindowsAhead()
+{
+    // The windows a sign-in makes, compiled while the user types.
+    m_SharedQmlEngine->compileAhead(
+        {QString::fromLatin1(QML::MainWindow::KQmlUrl), QString::fromLatin1(QML::PresenceRequestDialog::KQmlUrl)});
 }
 
 void Application::ensureTray()

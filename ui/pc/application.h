@@ -251,6 +251,7 @@ private:
     void createMenuProviderAndActions();
     // The tray icon and its menu: made once the login window is on screen, or at the first sign-in.
     void ensureTray();
+    void compileSigninWindowsAhead();
     bool createClient();
     QML::LoginWindow* createLoginWindow();
     void connectLoginWindow(QML::LoginWindow* window);

@@ -477,7 +477,7 @@ void Application::cbActionAbout()
     m_AboutWindow->raise();
 }
 
-void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
+void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase& session)
 {
     APP_LOG(2) << "Session closed";
     if (m_ConferenceRoomMode) {
@@ -538,6 +538,23 @@ void Application::cbSessionClosed(Orq::Sessions::SessionManagerBase&)
     Providers::DefaultCallActionProvider* defaultCall = m_DefaultCallProvider;
     m_DefaultCallProvider = nullptr;
     delete defaultCall;
+
+    // The session's windows are gone with it; their types go too, and the sign-in's windows are
+    // compiled afresh, so that the heap the session grew can be given back whole.
+    connect(
+        &session, &QObject::destroyed, this,
+        [this] {
+            // A sign-in that came first, or comes meanwhile, uses the types and the heap.
+            if (m_CurrentSession)
+                return;
+            m_SharedQmlEngine->releaseTypes([this] {
+                if (m_CurrentSession)
+                    return;
+                compileSigninWindowsAhead();
+                Orq::Utils::HeapRoom::giveBack();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void Application::updateMenuActionsForSession()

@@ -2,7 +2,8 @@
 // follows Always on Top, an add-in gets the room's guest link and opens rooms, the room takes the
 // dial-in data typed into the preferences, and the next sign-in reads the user's hot key, keeps the
 // chats and drops the typed room data where the service's rooms serve the user. Once the main window
-// shows, the first chat's windows are compiled ahead, once however often the user signs in.
+// shows, the first chat's windows are compiled ahead, once however often the user signs in, and let go
+// at sign-out.
 #include "../../common/demosession.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/roadfixture.h"
@@ -13,6 +14,7 @@
 #include "application.h"
 #include "libqml/utils/style.h"
 #include "libqml/window/communications_window.h"
+#include "libqml/window/main_window.h"
 #include "libqml/window/presence_request_dialog.h"
 #include "libqml/window/qml_window.h"
 
@@ -80,6 +82,18 @@ bool signInAgainAfter(const std::function<bool()>& between = [] { return true; }
     if (!QTest::qWaitFor([] { return !session() && app()->client()->service()->session() == nullptr; }))
         return false;
     return between() && TestSupport::Demo::signInAgain();
+}
+
+// The windows at url compiled ahead and ready, of the engine's holder.
+QList<QQmlComponent*> compiledAhead(const QUrl& url)
+{
+    QList<QQmlComponent*> ready;
+    for (QQmlComponent* component : Utils::SharedQmlEngineHelper::engine()->parent()->findChildren<QQmlComponent*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (component->url() == url && component->isReady())
+            ready << component;
+    }
+    return ready;
 }
 
 // The open My Room session of the chat address, or null.
@@ -266,23 +280,35 @@ private slots:
     // list; a later sign-in keeps the ones already compiled instead of compiling them again.
     void chatWindowsCompiledAheadOnce()
     {
-        QObject* holder = Utils::SharedQmlEngineHelper::engine()->parent();
-        QVERIFY(holder);
-        const auto compiled = [holder](const QUrl& url) {
-            int ready = 0;
-            for (const QQmlComponent* component :
-                holder->findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly))
-                ready += component->url() == url && component->isReady() ? 1 : 0;
-            return ready;
-        };
+        QVERIFY(Utils::SharedQmlEngineHelper::engine()->parent());
         const QUrl windows[] = {QUrl(QString::fromLatin1(QML::CommunicationsWindow::KQmlUrl)),
             QUrl(QStringLiteral("qrc:/windows/Chat/ChatView.qml"))};
         for (int signIn = 0; signIn < 2; ++signIn) {
             if (signIn)
                 QVERIFY(signInAgainAfter());
             for (const QUrl& url : windows)
-                QTRY_VERIFY2(compiled(url) == 1, qPrintable(url.toString()));
+                QTRY_VERIFY2(compiledAhead(url).size() == 1, qPrintable(url.toString()));
         }
+    }
+
+    // Signing out lets go of the chat's windows, which the session compiled, and compiles the sign-in's
+    // afresh; the next session compiles the chat's again once its main window shows.
+    void compiledWindowsMadeAgainAfterSignOut()
+    {
+        const QUrl chat(QString::fromLatin1(QML::CommunicationsWindow::KQmlUrl));
+        const QUrl main(QString::fromLatin1(QML::MainWindow::KQmlUrl));
+        QTRY_COMPARE(compiledAhead(chat).size(), 1);
+        QTRY_COMPARE(compiledAhead(main).size(), 1);
+        const QPointer<QQmlComponent> mainBefore = compiledAhead(main).first();
+        bool chatLetGo = false;
+        QVERIFY(signInAgainAfter([&] {
+            const bool mainAfresh = QTest::qWaitFor([&] { return !mainBefore && compiledAhead(main).size() == 1; });
+            chatLetGo = compiledAhead(chat).isEmpty();
+            return mainAfresh;
+        }));
+        QVERIFY2(chatLetGo, "the chat's windows outlived the session");
+        QTRY_COMPARE(compiledAhead(chat).size(), 1);
+        QCOMPARE(compiledAhead(main).size(), 1);
     }
 
     void cleanupTestCase()

@@ -142,6 +142,24 @@ void SharedQmlEngineHelper::compileAhead(const QStringList& urls)
     }
 }
 
+void SharedQmlEngineHelper::releaseTypes(const std::function<void()>& done)
+{
+    if (!m_QmlEngine) {
+        done();
+        return;
+    }
+    qDeleteAll(findChildren<QQmlComponent*>(QString(), Qt::FindDirectChildrenOnly));
+    m_QmlEngine->collectGarbage();
+    // The collected objects are deleted later, in the order asked; this one goes after them.
+    auto* collected = new QObject(this);
+    connect(collected, &QObject::destroyed, this, [this, done] {
+        if (m_QmlEngine)
+            m_QmlEngine->trimComponentCache();
+        done();
+    });
+    collected->deleteLater();
+}
+
 void SharedQmlEngineHelper::engineDestroyed()
 {
     m_QmlEngine = nullptr;
