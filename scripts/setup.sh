@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ make ninja-build cmake pkg-config ccache clang-format qtdeclarative5-dev-tools
+  g++ make ninja-build cmake pkg-config ccache lld clang-format qtdeclarative5-dev-tools
   qtbase5-dev qtbase5-private-dev qtdeclarative5-dev libqt5svg5-dev qtmultimedia5-dev
   libqt5multimedia5-plugins qtwebengine5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
   qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-layouts qml-module-qtquick-dialogs
