@@ -115,8 +115,11 @@ SharedQmlEngineHelper::~SharedQmlEngineHelper()
     // ahead) goes while the engine that holds its types is still there.
     const QObjectList made = children();
     for (QObject* child : made) {
-        if (child != m_QmlEngine)
-            delete child;
+        if (child == m_QmlEngine)
+            continue;
+        // A release of types under way ends here: what it would do next is for a running program.
+        child->disconnect(this);
+        delete child;
     }
     // The engine asks its factory for managers until it is gone, so it goes before the factory.
     delete m_QmlEngine;
