@@ -9,9 +9,6 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
-#include <Orq/Contacts/Contacts.h>
-#include <Orq/Sessions/SessionManagerBase.h>
-
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
@@ -39,10 +36,8 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn(QStringLiteral("erin")));
         mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
-        // The server sends her profile a little after sign-in; until then she goes by her address,
-        // whose colour is another.
-        Orq::Contacts::Contacts* contacts = TestSupport::Demo::app()->currentSession()->contactsManager().data();
-        QTRY_VERIFY(contacts->isOwnProfileLoaded());
+        // Until her profile comes she goes by her address, whose colour is another.
+        QVERIFY(TestSupport::Demo::ownProfileArrived());
     }
 
     void ringOnlyWhereTheCircleMeetsItsBackdrop()
