@@ -11,6 +11,7 @@
 #include <Orq/Client.h>
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Simulation/Service.h>
@@ -107,6 +108,17 @@ inline bool signIn(const QString& user = QStringLiteral("alice"), const AccountC
     if (!values.isEmpty() && !configureAccount(user, values))
         return false;
     return signInAgain(user);
+}
+
+// True once the server has sent the signed-in user's own profile (name and the rest), which it does
+// a little after sign-in, over whatever the test set on the user's contact by then.
+inline bool ownProfileArrived()
+{
+    return QTest::qWaitFor([] {
+        const Orq::Sessions::SessionManagerBase* session = app()->currentSession();
+        const Orq::Contacts::Contacts* contacts = session ? session->contactsManager().data() : nullptr;
+        return contacts && contacts->isOwnProfileLoaded();
+    });
 }
 
 } // namespace Demo

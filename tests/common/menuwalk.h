@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -257,9 +258,24 @@ inline QQuickItem* menuScrollArrow(QQuickItem* item, int direction)
     return nullptr;
 }
 
-// The drawn item of an open menu's row once it is shown, or null. A menu taller than the screen
-// draws only the rows near what its list shows: the pointer rests on the menu's down arrow, as
-// the user's does, until the row is drawn or the menu has no further rows.
+// Whether the list that draws a menu has taken in the drawn entry. The list makes the rows past
+// its end ahead, a piece at a time between frames; a row made but not taken in yet stands at the
+// top of the list, over its first entry, where a click picks that entry instead.
+inline bool placedInList(QQuickItem* entry)
+{
+    QQuickItem* content = entry->parentItem();
+    QQuickItem* list = content ? content->parentItem() : nullptr;
+    if (!list || !list->inherits("QQuickItemView"))
+        return true;
+    QQuickItem* there = nullptr;
+    QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(QQuickItem*, there),
+        Q_ARG(qreal, entry->x() + entry->width() / 2), Q_ARG(qreal, entry->y() + entry->height() / 2));
+    return there == entry;
+}
+
+// The drawn item of an open menu's row once it is shown where its list places it, or null. A menu
+// taller than the screen draws only the rows near what its list shows: the pointer rests on the
+// menu's down arrow, as the user's does, until the row is drawn or the menu has no further rows.
 inline QQuickItem* shownEntryVisual(QObject* menu, int row)
 {
     const auto created = [menu, row]() -> QQuickItem* {
@@ -268,7 +284,7 @@ inline QQuickItem* shownEntryVisual(QObject* menu, int row)
     };
     const auto visual = [&created]() -> QQuickItem* {
         QQuickItem* item = created();
-        return item && item->window() && item->isVisible() && item->height() > 0 ? item : nullptr;
+        return item && item->window() && item->isVisible() && item->height() > 0 && placedInList(item) ? item : nullptr;
     };
     auto* content = menu ? menu->property("__contentItem").value<QQuickItem*>() : nullptr;
     QQuickWindow* popup = content ? content->window() : nullptr;
@@ -350,10 +366,8 @@ inline bool clickContextMenuEntry(QQuickWindow* window, Utils::Menu::MenuItem* e
     const QPointer<QObject> menu = host ? host->property("menu").value<QObject*>() : nullptr;
     if (!model || !menu || !QTest::qWaitFor([menu] { return menu && menu->property("__popupVisible").toBool(); }))
         return false;
-    QObject* drawn = drawnEntries(menu).value(model->indexOf(entry));
-    QQuickItem* visual = drawn ? drawn->property("__visualItem").value<QQuickItem*>() : nullptr;
-    if (!visual || !visual->window()
-        || !QTest::qWaitFor([visual] { return visual->isVisible() && visual->height() > 0; }))
+    QQuickItem* visual = shownEntryVisual(menu, model->indexOf(entry));
+    if (!visual)
         return false;
     clickNow(visual->window(), visual);
     return QTest::qWaitFor([menu] { return !menu || !menu->property("__popupVisible").toBool(); });

@@ -216,19 +216,24 @@ inline QQuickItem* drawnItem(QObject* menu, int row)
 }
 
 // Clicks the drawn entry of an open menu that opens a submenu, and waits for the submenu; the drawn
-// submenu, or null. A click that came while the menu still moved into place is given again; the
-// entry is looked up afresh each time, as a menu that closed meanwhile took its drawn items along.
+// submenu, or null. A click that leaves the entry the menu's current one opens the submenu, at the
+// release or a moment after the pointer came to rest there, and is not given again: a second click
+// can close the submenu the first is opening. One that met another entry or none (the menu still
+// moving into place) is; the entry is looked up afresh each time, as a menu that closed meanwhile
+// took its drawn items along.
 inline QObject* openSubmenu(QObject* menu, int row)
 {
     const QPointer<QObject> parentMenu = menu;
     const QPointer<QObject> submenu = drawnEntries(menu).value(row);
+    const auto open = [submenu] { return submenu && submenu->property("__popupVisible").toBool(); };
     for (int attempt = 0; attempt < 3 && parentMenu && submenu; ++attempt) {
         QQuickItem* visual = drawnItem(parentMenu, row);
         if (!visual)
             return nullptr;
         clickNow(visual->window(), visual);
-        if (QTest::qWaitFor([submenu] { return submenu && submenu->property("__popupVisible").toBool(); }, 2000))
-            return submenu.data();
+        const bool landed = parentMenu && parentMenu->property("__currentIndex").toInt() == row;
+        if (landed || open())
+            return QTest::qWaitFor(open) ? submenu.data() : nullptr;
     }
     return nullptr;
 }
@@ -241,7 +246,7 @@ inline bool clickDrawnEntry(QObject* menu, const QString& text)
         QObject* entry = items.at(i);
         if (entry->property("text").toString().remove(QLatin1Char('&')) != text)
             continue;
-        auto* visual = entry->property("__visualItem").value<QQuickItem*>();
+        QQuickItem* visual = shownEntryVisual(menu, i);
         if (!visual)
             return false;
         const auto centre = [visual] { return visual->mapToScene(QPointF(visual->width() / 2, visual->height() / 2)); };

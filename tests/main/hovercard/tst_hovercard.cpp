@@ -238,12 +238,14 @@ private slots:
         QTest::keyPress(mainWindow(), Qt::Key_Control, Qt::ControlModifier);
         QCursor::setPos(x + 20, 250);
         card.setContact(contact);
+        // Placed by the height it has now: the address line it adds takes its room at a later frame.
+        const QPoint placed(x + 25, 250 - card.height() / 2);
         QTest::keyRelease(mainWindow(), Qt::Key_Control, Qt::NoModifier);
         QCOMPARE(contactSpy.count(), 1);
         QCOMPARE(provider->actionSource(), source);
         QVERIFY(card.isExtended());
         QCOMPARE(extendedSpy.count(), 1);
-        QCOMPARE(card.position(), QPoint(x + 25, 250 - card.height() / 2));
+        QCOMPARE(card.position(), placed);
         QQuickItem* address = cardItem(&card, QStringLiteral("contactMouseOverAddress"));
         QTRY_VERIFY(address->isVisible());
         QVERIFY(address->property("text").toString().contains(contact->imAddress()));

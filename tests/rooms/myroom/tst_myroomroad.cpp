@@ -181,6 +181,8 @@ private slots:
     {
         QVERIFY(TestSupport::startLog());
         QVERIFY(TestSupport::Demo::signIn());
+        // The tests set the user's own name; the profile arriving later would put hers back.
+        QVERIFY(TestSupport::Demo::ownProfileArrived());
         QVERIFY(myRoom() && myRoom()->isReady());
         setConfig(Config::Chat, true);
         setConfig(Config::ChatProtocols, QStringLiteral("im"));

@@ -36,6 +36,8 @@ private slots:
         QVERIFY(TestSupport::Demo::signIn(QStringLiteral("erin")));
         mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
+        // Until her profile comes she goes by her address, whose colour is another.
+        QVERIFY(TestSupport::Demo::ownProfileArrived());
     }
 
     void ringOnlyWhereTheCircleMeetsItsBackdrop()
