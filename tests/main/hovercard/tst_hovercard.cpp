@@ -265,6 +265,37 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // Near the screen's foot, the line Ctrl adds takes its room a frame after the card was placed:
+    // the grown card moves up rather than past the screen's edge.
+    void grownCardStaysOnScreen()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        ContactMouseOver card(app()->providersFactory());
+        card.setContextProperty(
+            QStringLiteral("profilePictureHelper"), app()->providersFactory()->getProfilePictureHelper());
+        QVERIFY(card.activate());
+        Orq::Contacts::IContact* contact = contactAt(contactRows().first());
+        QVERIFY(contact);
+        const int x = mainWindow()->frameGeometry().right() + 20;
+        QCursor::setPos(x, 150);
+        card.setContact(contact);
+        const int height = card.height();
+        card.hide();
+
+        const QRect available = QGuiApplication::screenAt(QPoint(x, 150))->availableGeometry();
+        const QPoint pointer(x, available.bottom() - height / 2 - 2);
+        QCursor::setPos(pointer);
+        QTest::keyPress(mainWindow(), Qt::Key_Control, Qt::ControlModifier);
+        card.setContact(contact);
+        QTest::keyRelease(mainWindow(), Qt::Key_Control, Qt::NoModifier);
+        QVERIFY(card.isExtended());
+        QTRY_VERIFY(card.height() > height);
+        QVERIFY2(available.contains(card.geometry()),
+            qPrintable(QStringLiteral("%1 past %2").arg(card.geometry().bottom()).arg(available.bottom())));
+        QCOMPARE(card.position(), pointer - QPoint(-5, card.height()));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // The card shows the person the pointer rests on, beside the pointer, and what the person
     // wrote as text, never as markup.
     void restingOnContactShowsCard()

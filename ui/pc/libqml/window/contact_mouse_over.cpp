@@ -32,6 +32,10 @@ ContactMouseOver::ContactMouseOver(Providers::Factory* factory, QWindow* parent)
     m_ReachTimer->setSingleShot(true);
     m_ReachTimer->setInterval(KReachDelayMs);
     CHECKED_CONNECT(m_ReachTimer, &QTimer::timeout, this, &ContactMouseOver::onReachTimeout);
+    // Content that takes its room a frame later (the address line Ctrl adds) could reach past the
+    // screen's edge; otherwise the card stays put under a pointer on its way to it.
+    CHECKED_CONNECT(this, &QWindow::widthChanged, this, &ContactMouseOver::keepOnScreen);
+    CHECKED_CONNECT(this, &QWindow::heightChanged, this, &ContactMouseOver::keepOnScreen);
     if (m_Factory) {
         m_ActionsProvider = m_Factory->createActionsProvider(this, true);
         if (m_ActionsProvider) {
@@ -71,6 +75,7 @@ void ContactMouseOver::setContact(QObject* contact)
     }
     setExtended(QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier));
 
+    m_PlacedAt = QCursor::pos();
     resize(sizeHint());
     place();
     show();
@@ -180,15 +185,24 @@ QPoint ContactMouseOver::placementOffset(QPoint pointer, const QRect& available,
     return QPoint(dx, dy);
 }
 
-void ContactMouseOver::place()
+QRect ContactMouseOver::availableAt(const QPoint& pointer) const
 {
-    const QPoint pointer = QCursor::pos();
     QScreen* under = QGuiApplication::screenAt(pointer);
     if (!under)
         under = QGuiApplication::primaryScreen();
-    const QRect available = under ? under->availableGeometry() : QRect(QPoint(0, 0), size());
-    const QPoint offset = placementOffset(pointer, available, size());
-    setPosition(QCursor::pos() + offset);
+    return under ? under->availableGeometry() : QRect(QPoint(0, 0), size());
+}
+
+void ContactMouseOver::place()
+{
+    setPosition(m_PlacedAt + placementOffset(m_PlacedAt, availableAt(m_PlacedAt), size()));
+}
+
+void ContactMouseOver::keepOnScreen()
+{
+    // Placed again for the pointer it came for, not where the pointer is now.
+    if (isVisible() && !availableAt(m_PlacedAt).contains(geometry()))
+        place();
 }
 
 } // namespace QML

@@ -72,6 +72,8 @@ signals:
 
 private:
     void place();
+    void keepOnScreen();
+    QRect availableAt(const QPoint& pointer) const;
     void setExtended(bool extended);
     void onContactDestroyed();
     void onReachTimeout();
@@ -84,6 +86,8 @@ private:
     QTimer* m_HideTimer;
     QTimer* m_ReachTimer;
     // Where the pointer was, and how far from the card, when the card last waited for it.
+    // The pointer the card was placed beside.
+    QPoint m_PlacedAt;
     QPoint m_ReachFrom;
     int m_ReachDistance = 0;
     Orq::Actions::Provider* m_ActionsProvider = nullptr;
