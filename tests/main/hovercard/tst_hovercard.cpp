@@ -126,6 +126,13 @@ class TestHoverCard : public QObject
 
     // The pointer rests on the contact row until its card shows; null when it does not.
     ContactMouseOver* restOn(int row) { return TestSupport::Hover::restOnContact(mainWindow(), row); }
+    // A card made apart from the list's own, with what the list gives its card.
+    bool activateOwnCard(ContactMouseOver& card)
+    {
+        card.setContextProperty(
+            QStringLiteral("profilePictureHelper"), app()->providersFactory()->getProfilePictureHelper());
+        return card.activate();
+    }
 
 private slots:
     void initTestCase()
@@ -212,9 +219,7 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         ContactMouseOver card(app()->providersFactory());
-        card.setContextProperty(
-            QStringLiteral("profilePictureHelper"), app()->providersFactory()->getProfilePictureHelper());
-        QVERIFY(card.activate());
+        QVERIFY(activateOwnCard(card));
         Orq::Contacts::IContact* contact = contactAt(contactRows().first());
         QVERIFY(contact);
         auto* provider = qobject_cast<Orq::Actions::Provider*>(card.actionsProvider());
@@ -271,9 +276,7 @@ private slots:
     {
         TestSupport::QmlMessages qml(mainWindow()->engine());
         ContactMouseOver card(app()->providersFactory());
-        card.setContextProperty(
-            QStringLiteral("profilePictureHelper"), app()->providersFactory()->getProfilePictureHelper());
-        QVERIFY(card.activate());
+        QVERIFY(activateOwnCard(card));
         Orq::Contacts::IContact* contact = contactAt(contactRows().first());
         QVERIFY(contact);
         const int x = mainWindow()->frameGeometry().right() + 20;
