@@ -293,7 +293,8 @@ private slots:
         QTest::keyRelease(mainWindow(), Qt::Key_Control, Qt::NoModifier);
         QVERIFY(card.isExtended());
         QTRY_VERIFY(card.height() > height);
-        QVERIFY2(available.contains(card.geometry()),
+        // Its move is the window system's to carry out, after the growth it answers.
+        QTRY_VERIFY2(available.contains(card.geometry()),
             qPrintable(QStringLiteral("%1 past %2").arg(card.geometry().bottom()).arg(available.bottom())));
         QCOMPARE(card.position(), pointer - QPoint(-5, card.height()));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
