@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <vector>
@@ -36,12 +37,12 @@ bool hugePagesOff()
     return !setting.open(QIODevice::ReadOnly) || setting.readAll().contains("[never]");
 }
 
-// Whether the kernel may back the mapping holding address with huge pages.
-bool hugePagesEligible(std::uintptr_t address)
+// A field of the kernel's account of the mapping holding address, empty when there is none.
+QString mappingField(std::uintptr_t address, const QString& field)
 {
     QFile maps(QStringLiteral("/proc/self/smaps"));
     if (!maps.open(QIODevice::ReadOnly))
-        return false;
+        return QString();
     static const QRegularExpression range(QStringLiteral("^([0-9a-f]+)-([0-9a-f]+) "));
     bool inside = false;
     // The kernel's files have no size: read to the end rather than asking whether it is reached.
@@ -52,11 +53,52 @@ bool hugePagesEligible(std::uintptr_t address)
         if (match.hasMatch()) {
             inside = match.captured(1).toULongLong(nullptr, 16) <= address
                 && address < match.captured(2).toULongLong(nullptr, 16);
-        } else if (inside && line.startsWith(QLatin1String("THPeligible:"))) {
-            return line.contains(QLatin1Char('1'));
+        } else if (inside && line.startsWith(field + QLatin1Char(':'))) {
+            return line.mid(field.size() + 1).trimmed();
         }
     }
+    return QString();
+}
+
+// Whether the kernel may back the mapping holding address with huge pages.
+bool hugePagesEligible(std::uintptr_t address)
+{
+    return mappingField(address, QStringLiteral("THPeligible")).contains(QLatin1Char('1'));
+}
+
+// What of the mapping holding address is in memory.
+std::size_t residentBytes(std::uintptr_t address)
+{
+    return mappingField(address, QStringLiteral("Rss")).section(QLatin1Char(' '), 0, 0).toULongLong() * 1024;
+}
+
+// Whether the kernel fills pages in ahead on request (since Linux 5.14).
+bool kernelPopulates()
+{
+#if defined(MADV_POPULATE_WRITE)
+    const long page = sysconf(_SC_PAGESIZE);
+    void* probe = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (probe == MAP_FAILED)
+        return false;
+    const bool populates = madvise(probe, page, MADV_POPULATE_WRITE) == 0;
+    munmap(probe, page);
+    return populates;
+#else
     return false;
+#endif
+}
+
+// What of the whole process is in memory.
+std::size_t processResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toULongLong() * 1024;
+    }
+    return 0;
 }
 
 } // namespace
@@ -115,6 +157,23 @@ private slots:
         QVERIFY(topRoom() < 8 * KMiB);
     }
 
+    // A fault each would cost the burst far more than having the room in memory before it comes.
+    void roomIsInMemoryBeforeTheBurstTouchesIt()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("A sanitizer's allocator stands in for the C library's heap.");
+#endif
+        if (!kernelPopulates())
+            QSKIP("The kernel fills no pages in ahead.");
+        const std::size_t room = 48 * KMiB;
+        const std::size_t before = processResidentBytes();
+        HeapRoom::reserve(room);
+        QTRY_VERIFY2(processResidentBytes() >= before + room - 4 * KMiB,
+            qPrintable(QString::number((processResidentBytes() - before) / KMiB)));
+        HeapRoom::release();
+        HeapRoom::giveBack();
+    }
+
     // What is given back stays given back: a range still advised for huge pages would let the kernel
     // merge whole huge pages around the few blocks a session leaves behind.
     void givenBackRoomTakesNoHugePages()
@@ -142,6 +201,41 @@ private slots:
         HeapRoom::giveBack();
         QCOMPARE(reinterpret_cast<std::uintptr_t>(survivor), kept);
         QVERIFY(!hugePagesEligible(kept));
+        free(survivor);
+        HeapRoom::giveBack();
+    }
+
+    // The next session's burst refills the holes the last one left: they take huge pages again, and
+    // are in memory before the burst comes.
+    void laterBurstRefillsTheGivenBackRange()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("A sanitizer's allocator stands in for the C library's heap.");
+#endif
+        if (hugePagesOff())
+            QSKIP("The kernel lends no huge pages here.");
+        const std::size_t room = 48 * KMiB;
+        HeapRoom::reserve(room);
+        std::vector<void*> blocks;
+        std::uintptr_t kept = 0;
+        while (kept < heapEnd() - room / 2) {
+            blocks.push_back(malloc(1000));
+            kept = reinterpret_cast<std::uintptr_t>(blocks.back());
+        }
+        HeapRoom::release();
+        void* survivor = blocks.back();
+        blocks.pop_back();
+        for (void* block : blocks)
+            free(block);
+        HeapRoom::giveBack();
+        QVERIFY(!hugePagesEligible(kept));
+        const std::size_t givenBack = residentBytes(kept);
+
+        HeapRoom::reserve(room);
+        QVERIFY(hugePagesEligible(kept));
+        QTRY_VERIFY2(
+            residentBytes(kept) >= givenBack + room / 4, qPrintable(QString::number(residentBytes(kept) / KMiB)));
+        HeapRoom::release();
         free(survivor);
         HeapRoom::giveBack();
     }
