@@ -110,6 +110,8 @@ class TestSharingRoad : public QObject
         return TestSupport::Road::shownCall(person, m_Session);
     }
 
+    static const int KSelectorShownMs = 30000;
+
     // Clicks the call's Share button; the selector once it is shown and drawn, or null.
     QML::YrmShareSelector* openSelector(Utils::CommunicationSessionUiData* uiData)
     {
@@ -122,7 +124,10 @@ class TestSharingRoad : public QObject
         if (!click(mainWindow(), share))
             return nullptr;
         QPointer<QML::YrmShareSelector> selector;
-        if (!QTest::qWaitFor([&] { return (selector = uiData->shareSelector()) && selector->isExposed(); }))
+        // A window of its own with a preview of every display: under a sanitizer on a loaded machine
+        // it takes longer to show than the default wait.
+        if (!QTest::qWaitFor(
+                [&] { return (selector = uiData->shareSelector()) && selector->isExposed(); }, KSelectorShownMs))
             return nullptr;
         return selector;
     }
