@@ -168,6 +168,22 @@ void ChatViewWarmup::onViewLoaded(bool loaded)
         return;
     }
     // The view's last slice ran just now: the main window draws a frame first.
+    nextRow();
+}
+
+// Where the view is drawn, it is drawn before each row comes, so that no drawing draws much that is new.
+void ChatViewWarmup::nextRow()
+{
+    QTimer::singleShot(KFrameMs, this, drawsUnshown(m_Window) ? &ChatViewWarmup::drawSoFar : &ChatViewWarmup::addRow);
+}
+
+void ChatViewWarmup::drawSoFar()
+{
+    if (!m_Window) {
+        finish();
+        return;
+    }
+    m_Window->grabWindow();
     QTimer::singleShot(KFrameMs, this, &ChatViewWarmup::addRow);
 }
 
@@ -191,7 +207,7 @@ void ChatViewWarmup::addRow()
         QMetaObject::invokeMethod(list, "forceLayout");
     }
     if (m_RowsAdded < messages.size()) {
-        QTimer::singleShot(KFrameMs, this, &ChatViewWarmup::addRow);
+        nextRow();
         return;
     }
     emit viewMade();

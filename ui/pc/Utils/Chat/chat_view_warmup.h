@@ -66,6 +66,8 @@ private:
     void onCompiled();
     void build();
     void onViewLoaded(bool loaded);
+    void nextRow();
+    void drawSoFar();
     void addRow();
     void render();
     void finish();
