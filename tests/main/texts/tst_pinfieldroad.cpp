@@ -6,6 +6,7 @@
 #include "../../common/testmain.h"
 
 #include "application.h"
+#include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
 #include <Orq/Configuration/Config.h>
@@ -50,6 +51,9 @@ QRectF sceneArea(QQuickItem* item)
 class TestPinFieldRoad : public QObject
 {
     Q_OBJECT
+
+    // The program's theme, as main() makes it: the chat view made ahead after sign-in reads it.
+    QML::Style m_Style;
 
 private slots:
     void initTestCase()

@@ -30,7 +30,7 @@ namespace {
 const QSize KViewSize(420, 640);
 // Frames until the list has made and drawn its rows (it makes them once laid out).
 const int KRenders = 2;
-// Between making the view and drawing it: the main window draws a frame in between.
+// Between the steps: the main window draws a frame in between.
 const int KFrameMs = 17;
 
 // Both directions, a smiley and a link: each row kind and each picture a first chat draws.
@@ -140,9 +140,9 @@ void ChatViewWarmup::build()
         finish();
         return;
     }
+    emit viewStarted();
     m_Contacts = new Orq::Contacts::Contacts(this);
     m_Chat = new Orq::Models::ChatModel(this);
-    m_Chat->addMessages(sampleMessages());
     m_Messages = new Models::Chat::MessageModel(m_Chat, nullptr, m_Contacts, true,
         ZQ::Core::Refcounting::SmartPtr<Orq::Models::SmileysPtr>(new Orq::Models::SmileysPtr), this);
     m_Sorted = new Models::Chat::SortedMessageModel(this);
@@ -151,16 +151,65 @@ void ChatViewWarmup::build()
 
     // Without a parent, shortcuts or a title: it is never shown, so no task bar or window list has it.
     m_Window = new QML::Window(false, false);
-    if (!m_Window->loadQML(QString::fromLatin1(KChatViewUrl), false) || !m_Window->rootObject()) {
+    m_Window->resize(KViewSize);
+    CHECKED_CONNECT(m_Window.data(), &QML::Window::qmlLoaded, this, &ChatViewWarmup::onViewLoaded);
+    // Made in the slices of the engine's incubation controller, so that the main window draws its
+    // frames in between. The engine has the first login window's, which the program keeps; an engine
+    // without one got this window's as it was made.
+    m_Window->loadQMLAsync(QString::fromLatin1(KChatViewUrl), false);
+}
+
+void ChatViewWarmup::onViewLoaded(bool loaded)
+{
+    if (!loaded || !m_Window || !m_Window->rootObject()) {
         APP_LOG(4) << "The chat view did not load";
+        // Not while its window reports.
+        QTimer::singleShot(0, this, &ChatViewWarmup::finish);
+        return;
+    }
+    // The view's last slice ran just now: the main window draws a frame first.
+    nextRow();
+}
+
+// Where the view is drawn, it is drawn before each row comes, so that no drawing draws much that is new.
+void ChatViewWarmup::nextRow()
+{
+    QTimer::singleShot(KFrameMs, this, drawsUnshown(m_Window) ? &ChatViewWarmup::drawSoFar : &ChatViewWarmup::addRow);
+}
+
+void ChatViewWarmup::drawSoFar()
+{
+    if (!m_Window) {
         finish();
         return;
     }
-    m_Window->rootObject()->setProperty("messageModel", QVariant::fromValue<QObject*>(m_Sorted));
-    m_Window->resize(KViewSize);
-    // A window never shown gets no resize event, which would size its scene to it.
-    if (auto* root = qobject_cast<QQuickItem*>(m_Window->rootObject()))
-        root->setSize(KViewSize);
+    m_Window->grabWindow();
+    QTimer::singleShot(KFrameMs, this, &ChatViewWarmup::addRow);
+}
+
+// One message a turn: the list makes the rows of all its messages at once.
+void ChatViewWarmup::addRow()
+{
+    if (!m_Window) {
+        finish();
+        return;
+    }
+    const QVector<Orq::Data::Message::Data> messages = sampleMessages();
+    m_Chat->addMessage(messages.at(m_RowsAdded));
+    QObject* root = m_Window->rootObject();
+    if (m_RowsAdded++ == 0) {
+        root->setProperty("messageModel", QVariant::fromValue<QObject*>(m_Sorted));
+        // A window never shown gets no resize event, which would size its scene to it.
+        if (auto* item = qobject_cast<QQuickItem*>(root))
+            item->setSize(KViewSize);
+    } else if (QObject* list = root->property("messageList").value<QObject*>()) {
+        // Nothing polishes a window never shown: the list makes the new row now rather than at a frame.
+        QMetaObject::invokeMethod(list, "forceLayout");
+    }
+    if (m_RowsAdded < messages.size()) {
+        nextRow();
+        return;
+    }
     emit viewMade();
     QTimer::singleShot(KFrameMs, this, &ChatViewWarmup::render);
 }

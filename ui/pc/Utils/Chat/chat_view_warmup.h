@@ -56,6 +56,8 @@ public:
     bool isDrawn() const { return m_Drawn; }
 
 signals:
+    // The view begins to be made, over several turns.
+    void viewStarted();
     // The view is made and waits to be drawn.
     void viewMade();
     void done();
@@ -63,6 +65,10 @@ signals:
 private:
     void onCompiled();
     void build();
+    void onViewLoaded(bool loaded);
+    void nextRow();
+    void drawSoFar();
+    void addRow();
     void render();
     void finish();
 
@@ -73,6 +79,7 @@ private:
     Models::Chat::MessageModel* m_Messages = nullptr;
     QSortFilterProxyModel* m_Sorted = nullptr;
     int m_Renders = 0;
+    int m_RowsAdded = 0;
     int m_RowsMade = 0;
     bool m_Started = false;
     bool m_Drawn = false;

@@ -23,6 +23,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
@@ -148,24 +149,91 @@ QSize Window::maximumWindowSize() const
 
 // Loading and context
 
+// Makes a window's view and reports to it once it is made or has failed; the window keeps it while it works.
+class Window::Incubator : public QQmlIncubator
+{
+public:
+    Incubator(Window* window, QQmlComponent* component, const QUrl& source, bool resizeToRoot)
+        : QQmlIncubator(QQmlIncubator::Asynchronous)
+        , window(window)
+        , component(component)
+        , source(source)
+        , resizeToRoot(resizeToRoot)
+    {
+    }
+
+    Window* const window;
+    QQmlComponent* const component;
+    const QUrl source;
+    const bool resizeToRoot;
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready || status == Error)
+            window->onIncubated();
+    }
+};
+
 bool Window::loadQML(const QString& url, bool resizeToRoot)
 {
+    const QUrl source = QUrl::fromUserInput(url);
+    QQmlComponent* component = beginLoad(source);
+    return component && placeRoot(source, component, component->create(m_Context), resizeToRoot);
+}
+
+void Window::loadQMLAsync(const QString& url, bool resizeToRoot)
+{
+    const QUrl source = QUrl::fromUserInput(url);
+    QQmlComponent* component = beginLoad(source);
+    if (!component) {
+        reportLoaded(false);
+        return;
+    }
+    m_Incubator = std::make_unique<Incubator>(this, component, source, resizeToRoot);
+    // Without an incubation controller on the engine, the view is made here, at once.
+    component->create(*m_Incubator, m_Context);
+}
+
+QQmlComponent* Window::beginLoad(const QUrl& source)
+{
     // A second load replaces the scene instead of stacking a second root item on the first.
+    m_Incubator.reset();
     if (QObject* previous = QQuickView::rootObject())
         delete previous;
 
-    auto* component = new QQmlComponent(engine(), QUrl::fromUserInput(url), this);
+    auto* component = new QQmlComponent(engine(), source, this);
     if (component->isError()) {
         qDebug() << component->errorString();
         for (const QQmlError& error : component->errors())
             qDebug() << error.toString();
         delete component;
-        return false;
+        return nullptr;
     }
-    QObject* root = component->create(m_Context);
+    return component;
+}
+
+void Window::onIncubated()
+{
+    for (const QQmlError& error : m_Incubator->errors())
+        qDebug() << error.toString();
+    const bool placed = m_Incubator->isReady()
+        && placeRoot(m_Incubator->source, m_Incubator->component, m_Incubator->object(), m_Incubator->resizeToRoot);
+    reportLoaded(placed);
+}
+
+void Window::reportLoaded(bool loaded)
+{
+    // In a turn of its own, out of the load and the incubator's report: whoever hears it may let the window go.
+    QMetaObject::invokeMethod(
+        this, [this, loaded] { emit qmlLoaded(loaded); }, Qt::QueuedConnection);
+}
+
+bool Window::placeRoot(const QUrl& source, QQmlComponent* component, QObject* root, bool resizeToRoot)
+{
     if (root)
         root->setParent(this);
-    setContent(QUrl::fromUserInput(url), component, root);
+    setContent(source, component, root);
     if (!resizeToRoot)
         return true;
 

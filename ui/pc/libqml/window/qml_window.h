@@ -8,7 +8,10 @@
 #include <QQmlContext>
 #include <QRect>
 
+#include <memory>
+
 class QMenu;
+class QQmlComponent;
 class QQmlImageProviderBase;
 
 namespace Utils {
@@ -53,6 +56,9 @@ public:
     virtual QSize maximumWindowSize() const;
 
     bool loadQML(const QString& url, bool resizeToRoot);
+    // As loadQML, but the view is made a slice at a time by the engine's incubation controller,
+    // between the frames of the windows shown; qmlLoaded tells in a later turn how it went.
+    void loadQMLAsync(const QString& url, bool resizeToRoot);
     void setContextProperty(const QString& name, QObject* value);
     void addImageProvider(const QString& id, QQmlImageProviderBase* provider);
     Utils::TextFieldActionsHandler* setTextFieldActionsHandler(Utils::TextFieldActionsHandler* handler);
@@ -96,6 +102,7 @@ signals:
     void leaveEvent();
     void closing();
     void windowScreenChanged();
+    void qmlLoaded(bool loaded);
 
 public slots:
     void aboutToOpenMenu();
@@ -128,6 +135,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    class Incubator;
+
+    QQmlComponent* beginLoad(const QUrl& source);
+    bool placeRoot(const QUrl& source, QQmlComponent* component, QObject* root, bool resizeToRoot);
+    void onIncubated();
+    void reportLoaded(bool loaded);
     void bindStandardShortcuts(bool standardShortcuts);
     void connectMenuClosingSignals();
 
@@ -143,6 +156,7 @@ private:
     bool m_AltPressed = false;
     bool m_RequestedFullscreen = false;
     QList<QMetaObject::Connection> m_MenuClosingConnections;
+    std::unique_ptr<Incubator> m_Incubator;
 
     static QPointer<QMenu> s_PreviousMenu;
 };
