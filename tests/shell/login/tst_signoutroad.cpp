@@ -1,6 +1,7 @@
 // Signing in from the login window and out again, twice, as a user does: the sound devices are read
-// while the login window waits, by neither sign-in, and the login window that shows the sign-out is
-// where the user left it.
+// while the login window waits, by neither sign-in, nothing animates once the main window is up (the
+// login window's spinner, kept hidden through the session, turned unseen at the screen's rate), and
+// the login window that shows the sign-out is where the user left it.
 #include "../../common/eventturns.h"
 #include "../../common/loginform.h"
 #include "../../common/quickitems.h"
@@ -17,6 +18,8 @@
 #include <Orq/Simulation/Service.h>
 
 #include <QAction>
+#include <QAnimationDriver>
+#include <QBasicTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -28,16 +31,37 @@ using TestSupport::Demo::app;
 using TestSupport::Login::formItem;
 using TestSupport::Login::typeInto;
 
+// Qt's own driver of all animations, as it is, but whether any animation runs can be read.
+class WatchedAnimationDriver : public QAnimationDriver
+{
+    QBasicTimer m_Timer;
+
+protected:
+    void start() override
+    {
+        QAnimationDriver::start();
+        m_Timer.start(16, this);
+    }
+    void stop() override
+    {
+        m_Timer.stop();
+        QAnimationDriver::stop();
+    }
+    void timerEvent(QTimerEvent*) override { advance(); }
+};
+
 } // namespace
 
 class TestSignoutRoad : public QObject
 {
     Q_OBJECT
     QML::Style m_Style;
+    WatchedAnimationDriver m_Animations;
 
 private slots:
     void initTestCase()
     {
+        m_Animations.install();
         QVERIFY(app()->initialize());
         app()->client()->service()->setStepDelay(0);
     }
@@ -57,6 +81,7 @@ private slots:
             QVERIFY(TestSupport::click(app()->loginWindow(), formItem("signInButton")));
             QTRY_VERIFY(app()->getMainWindow() && app()->getMainWindow()->isVisible());
             QVERIFY(!app()->loginWindow());
+            QTRY_VERIFY(!m_Animations.isRunning());
             QTRY_VERIFY(IMediaHandlerAudio::devicesWatched() && IMediaHandlerAudio::devicesAnswered());
             QVERIFY(TestSupport::queuedCallsRan());
             QCOMPARE(IMediaHandlerAudio::deviceListings(), 1);

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
 import Kelvandor.Styles 2.0
 
 // A turning arc on a faint ring, shown while something is under way.
@@ -38,13 +39,18 @@ Item {
             ctx.stroke()
         }
 
-        RotationAnimator {
+        // Not an animator: an animator stops only at its window's next frame, which a window hidden
+        // meanwhile never draws, so it would turn on unseen for as long as the window is kept.
+        RotationAnimation {
             target: ring
+            property: "rotation"
             from: 0
             to: 360
             duration: 900
             loops: Animation.Infinite
-            running: root.running && root.visible
+            // A window kept hidden or minimised still drives its animations at the screen's rate.
+            running: root.running && root.visible && root.Window.visibility !== Window.Hidden
+                     && root.Window.visibility !== Window.Minimized
         }
     }
 }
