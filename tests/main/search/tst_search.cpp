@@ -539,6 +539,53 @@ private slots:
         QCOMPARE(directory.rowCount(), 1);
         QCOMPARE(directory.index(0, 0).data(Orq::Models::DisplayNameRole).toString(), name);
     }
+
+    // The simulated directory compares as directory servers do: the start of a name, a word of the
+    // display name or the address, whatever the case, accents included.
+    void directoryMatches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("found");
+        QTest::newRow("lower case") << "anna" << 1;
+        QTest::newRow("upper case") << "ANNA" << 1;
+        QTest::newRow("a later word of the display name") << "mar" << 1;
+        QTest::newRow("inside a word") << "aria" << 0;
+        QTest::newRow("the address") << "anna.l" << 1;
+        QTest::newRow("accented, lower case") << "émi" << 1;
+        QTest::newRow("accented, upper case") << "ÉMILE" << 1;
+        QTest::newRow("unaccented for accented") << "emile" << 0;
+        QTest::newRow("longer than the name") << "annabelle" << 0;
+    }
+    void directoryMatches()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, found);
+        Fixture f;
+        SearchController::Entry anna = searchPerson(QStringLiteral("Anna"), QStringLiteral("Lind"));
+        anna.displayName = QStringLiteral("Anna Maria Lind");
+        f.controller.setEntries(Vek, {anna, searchPerson(QStringLiteral("Émile"), QStringLiteral("Zola"))});
+        QScopedPointer<Search> search(f.make(Vek));
+        search->showGroup();
+        search->startSearch(text);
+        QTRY_VERIFY(!search->isSearching());
+        QCOMPARE(rows(search.data()), found);
+        QCOMPARE(f.controller.getResultCount(Vek), found);
+    }
+
+    // The server directory answers with at most its maximum, and says how many it found.
+    void directoryAnswersItsMaximum()
+    {
+        Fixture f;
+        f.controller.setEntries(Vek, people(25));
+        f.controller.setMaxResults(20);
+        QScopedPointer<Search> search(f.make(Vek));
+        search->showGroup();
+        search->startSearch(QStringLiteral("carl"));
+        QTRY_VERIFY(!search->isSearching());
+        QCOMPARE(rows(search.data()), 20);
+        QCOMPARE(f.controller.getResultCount(Vek), 25);
+        QCOMPARE(firstContact(search.data())->displayName(), QStringLiteral("Carl Person0"));
+    }
 };
 
 SOFTPHONE_TEST_MAIN_IMPL(QGuiApplication, TestSearch)

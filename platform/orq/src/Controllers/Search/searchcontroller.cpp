@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <climits>
+
 #include "orqlog.h"
 
 namespace Orq {
@@ -42,12 +44,27 @@ bool isNumberText(const QString& text)
     return digit;
 }
 
-bool wordStartsWith(const QString& text, const QString& start)
+// Whether text starts with start, start already case-folded: each character of text is folded as
+// it is compared, without the copies a case-insensitive compare of whole strings makes.
+bool startsWithFolded(QStringView text, QStringView start)
 {
-    if (text.startsWith(start, Qt::CaseInsensitive))
+    if (text.size() < start.size())
+        return false;
+    for (int i = 0; i < start.size(); ++i) {
+        const ushort c = text.at(i).unicode();
+        const ushort folded = c < 0x80 ? ushort(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c) : QChar::toCaseFolded(c);
+        if (folded != start.at(i).unicode())
+            return false;
+    }
+    return true;
+}
+
+bool wordStartsWith(QStringView text, QStringView start)
+{
+    if (startsWithFolded(text, start))
         return true;
     for (int at = text.indexOf(QLatin1Char(' ')); at >= 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
-        if (text.midRef(at + 1).startsWith(start, Qt::CaseInsensitive))
+        if (startsWithFolded(text.mid(at + 1), start))
             return true;
     }
     return false;
@@ -55,13 +72,15 @@ bool wordStartsWith(const QString& text, const QString& start)
 
 // The text is taken as it is typed: no character has a meaning but a trailing "*", which makes it
 // the start of a word instead of a whole word.
-bool matches(const SearchController::Entry& entry, const QString& text, const QString& digits, bool prefix)
+// folded is the text case-folded, for the start of a word.
+bool matches(const SearchController::Entry& entry, const QString& text, const QString& folded, const QString& digits,
+    bool prefix)
 {
     if (!digits.isEmpty())
         return digitsOf(entry.phone).contains(digits) || digitsOf(entry.mobile).contains(digits);
     if (prefix) {
-        return wordStartsWith(entry.displayName, text) || entry.firstName.startsWith(text, Qt::CaseInsensitive)
-            || entry.lastName.startsWith(text, Qt::CaseInsensitive) || entry.uri.startsWith(text, Qt::CaseInsensitive);
+        return wordStartsWith(entry.displayName, folded) || startsWithFolded(entry.firstName, folded)
+            || startsWithFolded(entry.lastName, folded) || startsWithFolded(entry.uri, folded);
     }
     return entry.firstName.compare(text, Qt::CaseInsensitive) == 0
         || entry.lastName.compare(text, Qt::CaseInsensitive) == 0
@@ -193,7 +212,7 @@ void SearchController::finish(SearchRequest* request)
     request->deleteLater();
 }
 
-QList<ContactSearchResultPtr> SearchController::find(SearchType type, const QString& typed) const
+QList<ContactSearchResultPtr> SearchController::find(SearchType type, const QString& typed, int limit, int* found) const
 {
     QString text = typed.trimmed();
     const bool prefix = text.endsWith(QLatin1Char('*'));
@@ -201,11 +220,18 @@ QList<ContactSearchResultPtr> SearchController::find(SearchType type, const QStr
         text.chop(1);
     const QVector<Entry> entries = m_Entries.value(type);
     const QString digits = isNumberText(text) ? digitsOf(text) : QString();
+    const QString folded = text.toCaseFolded();
     QList<ContactSearchResultPtr> results;
+    int count = 0;
     for (const Entry& entry : entries) {
-        if (text.isEmpty() || matches(entry, text, digits, prefix))
+        if (!text.isEmpty() && !matches(entry, text, folded, digits, prefix))
+            continue;
+        // Only what is answered with is made; a common name matches thousands.
+        if (results.size() < limit)
             results.append(resultOf(entry));
+        ++count;
     }
+    *found = count;
     return results;
 }
 
@@ -229,11 +255,11 @@ void SearchController::answer(SearchRequest* request)
             emit request->searchError(TextTooShort, QStringLiteral("The search text is too short"));
             return;
         }
-        running->results = find(running->type, running->text);
+        const int limit = running->type == Contacts::Search::VekEnterprise ? INT_MAX : m_MaxResults;
+        int found = 0;
+        running->results = find(running->type, running->text, limit, &found);
         running->found = true;
-        m_ResultCounts.insert(running->type, running->results.size());
-        if (running->type != Contacts::Search::VekEnterprise && running->results.size() > m_MaxResults)
-            running->results.erase(running->results.begin() + m_MaxResults, running->results.end());
+        m_ResultCounts.insert(running->type, found);
     }
     const int total = running->results.size();
     const bool last = running->sent + m_BatchSize >= total;

@@ -175,7 +175,9 @@ private:
     struct Running;
     void answer(SearchRequest* request);
     void finish(SearchRequest* request);
-    QList<ContactSearchResultPtr> find(Contacts::Search::SearchType type, const QString& text) const;
+    // The first limit entries that match, and how many match in all.
+    QList<ContactSearchResultPtr> find(
+        Contacts::Search::SearchType type, const QString& text, int limit, int* found) const;
     int minimumLength() const;
 
     const Configuration::Config* m_Config;
