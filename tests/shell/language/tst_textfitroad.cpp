@@ -210,6 +210,8 @@ class TestTextFitRoad : public QObject
 {
     Q_OBJECT
 
+    // The program's theme, made before any window as main() makes it: the windows' fonts come from it.
+    QML::Style m_Style;
     QString m_Language;
     QPointer<Orq::Controllers::CommunicationSession> m_Call;
     Utils::CommunicationSessionUiData* m_CallUi = nullptr;
@@ -325,10 +327,10 @@ private slots:
         app()->showLoginWindow(false);
         QVERIFY(app()->loginWindow());
         QVERIFY(QTest::qWaitForWindowExposed(app()->loginWindow()));
-        QML::Style style;
-        QObject* sizes = style.fontSizes();
+        QObject* sizes = m_Style.fontSizes();
         QVERIFY(sizes);
-        m_Smallest = sizes->property("caption").toInt();
+        // The theme's smallest size is for the dial pad's letters and badges, and no text goes below it.
+        m_Smallest = sizes->property("micro").toInt();
         QVERIFY(m_Smallest > 0);
     }
 
