@@ -5,7 +5,7 @@
 // single-instance lock folder, and is killed once its first frame is on screen, after its resident
 // memory is read. Then the hand-over: a second start beside a running instance, from exec to exit.
 // Prints every run with the machine's load, then per backend both medians, their ratio and the
-// memory, the hand-over's median, and the goals (at most 1.3x the minimal program under software,
+// memory, the hand-over's median, and the goals (at most 1.2x the minimal program under software,
 // at most 70 MB as a user starts it, a hand-over under 100 ms).
 //
 // The X server runs with -noreset: without it the server resets whenever its last client leaves,
@@ -45,7 +45,7 @@ const QList<QList<QByteArray>> KProgramFrameLines = {
 // What the program logs when it finds no OpenGL and falls back to software.
 const char* const KNoOpenGL = "No OpenGL available";
 const char* const KLoginWindowShown = "Application initialization is complete";
-const double KRatioGoal = 1.3;
+const double KRatioGoal = 1.2;
 const double KMemoryGoalMB = 70;
 const double KHandOverGoalMs = 100;
 const char KHelpOption[] = "--help";
