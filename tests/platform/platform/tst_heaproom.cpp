@@ -101,6 +101,35 @@ std::size_t processResidentBytes()
     return 0;
 }
 
+struct Session
+{
+    // The last block of the burst, which outlives the session well inside the room; the caller frees it.
+    void* survivor = nullptr;
+    // Whether its page could take a huge page while the room was held.
+    bool hugeInRoom = false;
+};
+
+// A session: a burst of small blocks in a reserved room, all freed and given back but the last.
+Session sessionWithSurvivor(std::size_t room)
+{
+    HeapRoom::reserve(room);
+    std::vector<void*> blocks;
+    std::uintptr_t kept = 0;
+    while (kept < heapEnd() - room / 2) {
+        blocks.push_back(malloc(1000));
+        kept = reinterpret_cast<std::uintptr_t>(blocks.back());
+    }
+    Session session;
+    session.hugeInRoom = hugePagesEligible(kept);
+    HeapRoom::release();
+    session.survivor = blocks.back();
+    blocks.pop_back();
+    for (void* block : blocks)
+        free(block);
+    HeapRoom::giveBack();
+    return session;
+}
+
 } // namespace
 
 class TestHeapRoom : public QObject
@@ -183,23 +212,10 @@ private slots:
 #endif
         if (hugePagesOff())
             QSKIP("The kernel lends no huge pages here.");
-        const std::size_t room = 48 * KMiB;
-        HeapRoom::reserve(room);
-        // Blocks of the burst, the last of which outlives the session well inside the room.
-        std::vector<void*> blocks;
-        std::uintptr_t kept = 0;
-        while (kept < heapEnd() - room / 2) {
-            blocks.push_back(malloc(1000));
-            kept = reinterpret_cast<std::uintptr_t>(blocks.back());
-        }
-        QVERIFY(hugePagesEligible(kept));
-        HeapRoom::release();
-        void* survivor = blocks.back();
-        blocks.pop_back();
-        for (void* block : blocks)
-            free(block);
-        HeapRoom::giveBack();
-        QCOMPARE(reinterpret_cast<std::uintptr_t>(survivor), kept);
+        const Session session = sessionWithSurvivor(48 * KMiB);
+        void* survivor = session.survivor;
+        const auto kept = reinterpret_cast<std::uintptr_t>(survivor);
+        QVERIFY(session.hugeInRoom);
         QVERIFY(!hugePagesEligible(kept));
         free(survivor);
         HeapRoom::giveBack();
@@ -215,19 +231,8 @@ private slots:
         if (hugePagesOff())
             QSKIP("The kernel lends no huge pages here.");
         const std::size_t room = 48 * KMiB;
-        HeapRoom::reserve(room);
-        std::vector<void*> blocks;
-        std::uintptr_t kept = 0;
-        while (kept < heapEnd() - room / 2) {
-            blocks.push_back(malloc(1000));
-            kept = reinterpret_cast<std::uintptr_t>(blocks.back());
-        }
-        HeapRoom::release();
-        void* survivor = blocks.back();
-        blocks.pop_back();
-        for (void* block : blocks)
-            free(block);
-        HeapRoom::giveBack();
+        void* survivor = sessionWithSurvivor(room).survivor;
+        const auto kept = reinterpret_cast<std::uintptr_t>(survivor);
         QVERIFY(!hugePagesEligible(kept));
         const std::size_t givenBack = residentBytes(kept);
 
