@@ -100,16 +100,19 @@ inline bool chooseEntry(QQuickItem* box, const QString& text)
 {
     if (!box)
         return false;
-    if (!clickOn(box) || !box->property("popupVisible").toBool())
+    const auto indexOf = [box](const QVariant& entry) {
+        QVariant index;
+        QMetaObject::invokeMethod(box, "indexOf", Q_RETURN_ARG(QVariant, index), Q_ARG(QVariant, entry));
+        return index.toInt();
+    };
+    // The devices are listed as the sound server answers, which may come after the page shows.
+    if (!QTest::qWaitFor([&] { return indexOf(text) >= 0; }))
         return false;
-    QVariant current;
-    QVariant wanted;
-    QMetaObject::invokeMethod(
-        box, "indexOf", Q_RETURN_ARG(QVariant, current), Q_ARG(QVariant, box->property("currentText")));
-    QMetaObject::invokeMethod(box, "indexOf", Q_RETURN_ARG(QVariant, wanted), Q_ARG(QVariant, text));
-    if (wanted.toInt() < 0)
+    if (!clickOn(box) || !QTest::qWaitFor([box] { return box->property("popupVisible").toBool(); }))
         return false;
-    const int steps = wanted.toInt() - qMax(0, current.toInt());
+    const int current = indexOf(box->property("currentText"));
+    const int wanted = indexOf(text);
+    const int steps = wanted - qMax(0, current);
     for (int i = 0; i < qAbs(steps); ++i)
         QTest::keyClick(mainWindow(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(mainWindow(), Qt::Key_Return);

@@ -206,7 +206,13 @@ private slots:
         QTRY_COMPARE(audio()->ringingDevice().deviceName(), sink);
         QCOMPARE(devices->getValue(true), sink);
         devices->setValue(QStringLiteral("Use Output Device"));
-        pulse->run({QStringLiteral("unload-module"), module.trimmed()}, nullptr);
+        QVERIFY(pulse->run({QStringLiteral("unload-module"), module.trimmed()}, nullptr));
+        // Gone from the lists before the next test opens one: a list that shrinks under an open
+        // drop-down moves its entries under the keys.
+        SettingsItem* inputs = mediaItem(SettingsItemTextId::InputDevices);
+        QVERIFY(inputs);
+        QTRY_VERIFY(!devices->getValues(true).contains(sink));
+        QTRY_VERIFY(!inputs->getValues(true).contains(sink + QStringLiteral(".monitor")));
     }
 
     // The meter follows the microphone while the Media page shows, and stops with another page.
