@@ -586,11 +586,11 @@ void Application::ensureCommunicationControlsAreVisible(int callId)
     APP_TRACE_SCOPE();
     const Orq::Controllers::CommsSessionController* comms
         = m_CurrentSession ? m_CurrentSession->commsSessionController() : nullptr;
-    if (comms && comms->hasApiCommunicationControls()) {
+    // An add-in that shows the call's controls keeps the program where it is, but the dial pad
+    // the configuration asks for is still the program's.
+    if (comms && comms->hasApiCommunicationControls())
         APP_LOG(1) << "An add-in shows the controls of call " << callId;
-        return;
-    }
-    if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
+    else if (m_CommWindowManager && !m_CommWindowManager->areCommunicationControlsVisible(callId))
         showAndActivateWindow();
     const Orq::Configuration::Config* config = getConfig();
     if (!config || !matchesShowPolicy(config->value(Config::DialpadShowPolicy).toString()))

@@ -140,26 +140,33 @@ private slots:
 
     // The configuration says when a call starting brings up a dial pad: for calls an add-in starts
     // ("api") or for every call ("always"). The user gets the call's own keypad where the call shows,
-    // else the main window's dial pad.
+    // else the main window's dial pad; an add-in that shows the call's controls itself takes the
+    // program's place in front, not its dial pad.
     void callStartShowsADialPad_data()
     {
         QTest::addColumn<QString>("policy");
         QTest::addColumn<bool>("byAddIn");
+        QTest::addColumn<bool>("addInControls");
         QTest::addColumn<bool>("shown");
 
-        QTest::newRow("add-in's call, policy api") << QStringLiteral("api") << true << true;
-        QTest::newRow("user's call, policy api") << QStringLiteral("api") << false << false;
-        QTest::newRow("user's call, policy always") << QStringLiteral("always") << false << true;
-        QTest::newRow("add-in's call, no policy") << QString() << true << false;
+        QTest::newRow("add-in's call, policy api") << QStringLiteral("api") << true << false << true;
+        QTest::newRow("user's call, policy api") << QStringLiteral("api") << false << false << false;
+        QTest::newRow("user's call, policy always") << QStringLiteral("always") << false << false << true;
+        QTest::newRow("add-in's call, no policy") << QString() << true << false << false;
+        QTest::newRow("add-in's call and controls, policy always") << QStringLiteral("always") << true << true << true;
+        QTest::newRow("add-in's call and controls, policy api") << QStringLiteral("api") << true << true << true;
+        QTest::newRow("add-in's call and controls, no policy") << QString() << true << true << false;
     }
 
     void callStartShowsADialPad()
     {
         QFETCH(QString, policy);
         QFETCH(bool, byAddIn);
+        QFETCH(bool, addInControls);
         QFETCH(bool, shown);
 
         TestSupport::Demo::setConfig(Config::DialpadShowPolicy, policy);
+        QVERIFY(api()->simulateSetCommunicationControls(addInControls));
         mainWindow()->showContactList();
         const QString bob = TestSupport::Demo::address(QStringLiteral("bob"));
         if (byAddIn)
