@@ -6,7 +6,9 @@
 #include "Utils/Windows/windowmanager.h"
 #include "libqml/components/communication_notification.h"
 
+#include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Sessions/SessionManagerBase.h>
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -64,6 +66,8 @@ CommunicationNotification* NotificationManager::showNotification(Utils::Communic
 
     if (type == CommunicationNotification::CallNotification)
         m_Toasters.prepend(toaster);
+    else if (isFromContact(session))
+        m_Toasters.insert(firstWaitingStranger(), toaster);
     else
         m_Toasters.append(toaster);
 
@@ -73,6 +77,28 @@ CommunicationNotification* NotificationManager::showNotification(Utils::Communic
     CHECKED_CONNECT(toaster, &QObject::destroyed, this, &NotificationManager::closed);
     repositionNotifications();
     return toaster;
+}
+
+bool NotificationManager::isFromContact(const Orq::Controllers::CommunicationSession* session) const
+{
+    Orq::Sessions::SessionManagerBase* manager = m_ProvidersFactory ? m_ProvidersFactory->getSession() : nullptr;
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+        = manager ? manager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+    const Orq::Contacts::IContact* contact = session && !session->isGroup() ? session->getContact() : nullptr;
+    return contact && contacts && contacts->isListed(contact);
+}
+
+// A flood of strangers' chats must not keep a colleague's toaster waiting behind them: it takes
+// the place of the first stranger's toaster that the screen has no room for yet.
+int NotificationManager::firstWaitingStranger() const
+{
+    for (int i = 0; i < m_Toasters.size(); ++i) {
+        CommunicationNotification* toaster = m_Toasters.at(i);
+        if (!toaster->isVisible() && toaster->getType() != CommunicationNotification::CallNotification
+            && !isFromContact(toaster->getSession()))
+            return i;
+    }
+    return m_Toasters.size();
 }
 
 QObject* NotificationManager::findNotification(Orq::Controllers::CommunicationSession* session, int type) const

@@ -53,6 +53,9 @@ public slots:
     void repositionNotifications();
 
 private:
+    bool isFromContact(const Orq::Controllers::CommunicationSession* session) const;
+    int firstWaitingStranger() const;
+
     // Index 0 is the lowest on the screen. The toasters delete themselves.
     QList<QML::CommunicationNotification*> m_Toasters;
     int m_ClosedIndex = 0;
