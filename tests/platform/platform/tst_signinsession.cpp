@@ -232,7 +232,8 @@ private slots:
             // A room's address names no person; the member who brings the user in is one.
             const bool room = event.name == QLatin1String("room") || event.name == QLatin1String("subject")
                 || event.name == QLatin1String("kick") || event.name == QLatin1String("roomrefuse")
-                || event.name == QLatin1String("muteallveto") || event.name == QLatin1String("roomoff");
+                || event.name == QLatin1String("muteallveto") || event.name == QLatin1String("roomoff")
+                || (event.name == QLatin1String("guest") && event.args.value(0).contains(QLatin1String("@myroom.")));
             const bool member = event.name == QLatin1String("room") || event.name == QLatin1String("roomjoin");
             const QString address = member ? event.args.value(1) : room ? QString() : event.args.value(0);
             // Who asks for the user's availability is a stranger until accepted.

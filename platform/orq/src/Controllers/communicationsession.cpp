@@ -9,9 +9,10 @@
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Webcollab/WebcollabNew.h>
 #include <QFileInfo>
-
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "MediaEngine/callmetatypes.h"
 #include "orqlog.h"
@@ -334,7 +335,17 @@ void CommunicationSession::handleNewGuestRequestAccepted(const QString& jid)
 {
     ORQ_LOG(2) << "guest let in: " << jid;
     m_GuestAnswers.append({jid, true});
+    const auto guest = std::find_if(m_PendingGuests.cbegin(), m_PendingGuests.cend(),
+        [&jid](const Contacts::IContact* pending) { return pending->imAddress() == jid; });
+    if (guest == m_PendingGuests.cend()) {
+        ORQ_LOG(3) << "No request of the guest to let in: " << jid;
+        return;
+    }
+    const QString name = (*guest)->displayName();
     settleGuestRequest(jid);
+    // The guest comes into the session's chat, whose people a room lists.
+    if (Models::CommsSessionParticipants* people = m_Chat ? m_Chat->getParticipants() : m_Participants)
+        people->guestAccepted(jid, name);
 }
 
 void CommunicationSession::handleNewGuestRequestRejected(const QString& jid)

@@ -218,6 +218,32 @@ void CommsSessionParticipants::addParticipants(const QStringList& addresses)
         emit participantAdded(names, false);
 }
 
+QStringList CommsSessionParticipants::inviteParticipants(const QStringList& addresses)
+{
+    // Someone already present is not invited again.
+    QStringList invited;
+    for (const QString& address : addresses) {
+        if (!address.isEmpty() && !find(address) && !invited.contains(address, Qt::CaseInsensitive))
+            invited << address;
+    }
+    add(invited, CommsSessionParticipant::Chat);
+    for (const QString& address : qAsConst(invited))
+        find(address)->setParticipantCallState(CommsSessionParticipant::Joining);
+    return invited;
+}
+
+bool CommsSessionParticipants::joinInvited(const QString& address)
+{
+    CommsSessionParticipant* participant = find(address);
+    if (!participant || participant->isInCall()
+        || !(participant->getParticipantCallState() & CommsSessionParticipant::Joining))
+        return false;
+    participant->setParticipantCallState(
+        participant->getParticipantCallState() & ~int(CommsSessionParticipant::Joining));
+    emit participantAdded({participant->name()}, false);
+    return true;
+}
+
 QList<CommsSessionParticipant*> CommsSessionParticipants::addCallParticipants(const QStringList& addresses)
 {
     QList<CommsSessionParticipant*> added;
@@ -337,9 +363,15 @@ void CommsSessionParticipants::guestPending(const QString& name)
     emit participantGuestPending(name);
 }
 
-void CommsSessionParticipants::guestAccepted(const QString& name)
+void CommsSessionParticipants::guestAccepted(const QString& address, const QString& name)
 {
-    emit guestParticipantAccepted(name);
+    // The guest is announced as a guest let in, not as someone who joined the chat.
+    if (add({address}, CommsSessionParticipant::Chat).isEmpty())
+        return;
+    CommsSessionParticipant* guest = find(address);
+    guest->setName(name.isEmpty() ? address : name);
+    guest->setChatAffiliation(CommsSessionParticipant::RoomParticipant);
+    emit guestParticipantAccepted(guest->name());
 }
 
 } // namespace Models

@@ -3,6 +3,7 @@
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Contacts/IContact.h>
 #include <Orq/Contacts/Properties.h>
+#include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Models/CommsSessionParticipants.h>
@@ -27,6 +28,8 @@ namespace Orq {
 namespace MyRoom {
 
 const char KManualDialInKey[] = "security/myRoomDialInNumber";
+// How long an invited person takes to come into the user's room.
+const int KInviteeJoinMs = 3000;
 const char* const KManualPinKeys[] = {"security/myRoomHostPin", "security/myRoomPin1", "security/myRoomPin2"};
 
 Controller::Controller(Sessions::SessionManagerBase* session)
@@ -138,9 +141,21 @@ void Controller::inviteIntoRoom(Controllers::CommsSessionController* comms)
             && session->address().compare(m_Room.chat, Qt::CaseInsensitive) == 0)
             room = session;
     }
-    QTimer::singleShot(0, this, [room, addresses] {
-        if (room && !room->hasEnded() && room->getParticipants())
-            room->getParticipants()->addParticipants(addresses);
+    // The room's people are those of its chat.
+    const auto people = [](const Controllers::CommunicationSession* session) {
+        return session->getChat() ? session->getChat()->getParticipants() : session->getParticipants();
+    };
+    QTimer::singleShot(0, this, [room, addresses, people] {
+        if (!room || room->hasEnded() || !people(room))
+            return;
+        const QStringList invited = people(room)->inviteParticipants(addresses);
+        // The people invited take the invitation a moment later, as a person at the other end would.
+        QTimer::singleShot(KInviteeJoinMs, room.data(), [room, invited, people] {
+            for (const QString& address : invited) {
+                if (room && !room->hasEnded() && people(room))
+                    people(room)->joinInvited(address);
+            }
+        });
     });
 }
 

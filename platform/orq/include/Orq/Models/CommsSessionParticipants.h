@@ -60,11 +60,16 @@ public:
     // The first participants of a session, announced as one initial list.
     void setInitialParticipants(const QStringList& addresses);
     void addParticipants(const QStringList& addresses);
+    // People the user invited: listed as joining, and announced once they accept (joinInvited).
+    // Gives the addresses invited; people already present are left as they are.
+    QStringList inviteParticipants(const QStringList& addresses);
+    bool joinInvited(const QString& address);
     void removeParticipant(const QString& address, Data::CommsSessionParticipant::ChatAffiliation affiliation,
         Data::CommsSessionParticipant::ParticipantLeaveReason reason);
     void renameParticipant(const QString& address, const QString& name);
     void guestPending(const QString& name);
-    void guestAccepted(const QString& name);
+    // A guest the user let in takes part in the session under the name the guest gave.
+    void guestAccepted(const QString& address, const QString& name);
     // Conference calls: people called into the session's call (they show as joining until
     // joinCall), their microphones and who is talking. False when the address takes no part.
     QList<Data::CommsSessionParticipant*> addCallParticipants(const QStringList& addresses);
