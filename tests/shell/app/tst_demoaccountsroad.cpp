@@ -210,10 +210,23 @@ bool callHandedOnAtOnceOnly()
     if (!TestSupport::click(host, transfer))
         return false;
     QQuickItem* picker = nullptr;
-    return QTest::qWaitFor([&] {
-        return (picker = TestSupport::Road::sessionItem(call, QStringLiteral("contactPicker"))) && picker->isVisible();
-    }) && picker->property("canTransferNow").toBool()
-        && !picker->property("canTalkFirst").toBool();
+    if (!QTest::qWaitFor([&] {
+            return (picker = TestSupport::Road::sessionItem(call, QStringLiteral("contactPicker")))
+                && picker->isVisible();
+        })
+        || !picker->property("canTransferNow").toBool() || picker->property("canTalkFirst").toBool())
+        return false;
+    // A colleague found by a typed name offers the transfer at once, and nothing else.
+    QQuickItem* search = TestSupport::Road::sessionItem(call, QStringLiteral("pickerSearch"));
+    if (!search || !search->hasActiveFocus())
+        return false;
+    TestSupport::typeText(host, QStringLiteral("Mateo"));
+    QQuickItem* row = nullptr;
+    if (!QTest::qWaitFor([&] { return (row = TestSupport::Road::pickerRow(call, QStringLiteral("Mateo Ibarra"))); }))
+        return false;
+    QQuickItem* now = TestSupport::findItem(row, QStringLiteral("transferNowChoice"));
+    QQuickItem* first = TestSupport::findItem(row, QStringLiteral("talkFirstChoice"));
+    return QTest::qWaitFor([now] { return now && now->isVisible(); }) && first && !first->isVisible();
 }
 
 // No call starts from this computer: the dial pad has no call button.

@@ -532,7 +532,10 @@ void addDemoAccounts(Service& service)
     grace.callSecurityLevels = QStringList{QStringLiteral("Public"), QStringLiteral("Internal"),
         QStringLiteral("Partner Confidential"), QStringLiteral("Strictly Confidential"), QStringLiteral("Board Only")};
     // Add-ins are allowed; the calls they start, as those she starts herself, open with their dial pad.
+    // She works in the demo company, whose people the add-ins' requests of the demo events name.
     grace.configuration.insert(Configuration::ConfigId::ApiProvider, true);
+    grace.generatedContacts = KDemoPeopleCount;
+    grace.generatedGroups = KDemoGroupCount;
     grace.configuration.insert(Configuration::ConfigId::DialpadShowPolicy, QStringLiteral("always"));
     grace.configuration.insert(Configuration::ConfigId::TestCall, true);
     grace.configuration.insert(Configuration::ConfigId::CallHistory, true);
@@ -551,6 +554,9 @@ void addDemoAccounts(Service& service)
         ivy.configuration.insert(off, false);
     ivy.configuration.remove(Configuration::ConfigId::VoicemailNumber);
     ivy.configuration.insert(Configuration::ConfigId::CallTransferKind, QStringLiteral("blind"));
+    // The demo company's people, to hand her calls on to.
+    ivy.generatedContacts = KDemoPeopleCount;
+    ivy.generatedGroups = KDemoGroupCount;
     service.addAccount(ivy);
     // Jade's service offers chat and presence without her location, and no calls (audio or video) from
     // this computer. She works in the demo company: her list holds its people and her history calls with
