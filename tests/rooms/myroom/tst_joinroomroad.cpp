@@ -188,6 +188,7 @@ private slots:
         QTRY_VERIFY(TestSupport::Road::sessionItem(room, QStringLiteral("participants"), &host));
         QTRY_COMPARE(inviteeState(TestSupport::Road::participantRow(room, name)), QStringLiteral("Joining..."));
         QVERIFY(!roomInfoLines(host).join(QLatin1Char('|')).contains(name));
+        TestSupport::saveShot(host, QStringLiteral("myroom-invitee-joining"));
         // The service's invitee answers after a few seconds.
         QTRY_COMPARE_WITH_TIMEOUT(inviteeState(TestSupport::Road::participantRow(room, name)), QString(), 20000);
         QTRY_VERIFY2(roomInfoLines(host).join(QLatin1Char('|')).contains(name + QStringLiteral(" joined chat.")),
@@ -246,6 +247,7 @@ private slots:
             roomInfoLines(host).join(QLatin1Char('|')).contains(QStringLiteral("Robin Fell joined your room.")),
             qPrintable(roomInfoLines(host).join(QLatin1Char('|'))));
         QVERIFY(session->pendingGuests().isEmpty());
+        TestSupport::saveShot(host, QStringLiteral("myroom-guest-joined"));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
