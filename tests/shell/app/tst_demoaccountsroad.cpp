@@ -222,7 +222,8 @@ bool callHandedOnAtOnceOnly()
         return false;
     TestSupport::typeText(host, QStringLiteral("Mateo"));
     QQuickItem* row = nullptr;
-    if (!QTest::qWaitFor([&] { return (row = TestSupport::Road::pickerRow(call, QStringLiteral("Mateo Ibarra"))); }))
+    if (search->property("text").toString() != QLatin1String("Mateo")
+        || !QTest::qWaitFor([&] { return (row = TestSupport::Road::pickerRow(call, QStringLiteral("Mateo Ibarra"))); }))
         return false;
     QQuickItem* now = TestSupport::findItem(row, QStringLiteral("transferNowChoice"));
     QQuickItem* first = TestSupport::findItem(row, QStringLiteral("talkFirstChoice"));
