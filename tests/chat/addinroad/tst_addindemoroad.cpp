@@ -3,12 +3,14 @@
 #include "../../common/demosession.h"
 #include "../../common/eventplaying.h"
 #include "../../common/messagebox_answerer.h"
+#include "../../common/preferencesroad.h"
 #include "../../common/roadfixture.h"
 #include "../../common/testmain.h"
 
 #include "Dialogs/message_window.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Comms/communications_window_manager.h"
+#include "Utils/Settings/settings_vocabulary.h"
 #include "application.h"
 #include "libqml/components/connector_notification.h"
 #include "libqml/utils/style.h"
@@ -73,17 +75,21 @@ QString roomOf(const QString& address)
         + address.section(QLatin1Char('@'), 1);
 }
 
+// The New Add-ins window is on the screen and lists the add-in.
+bool addInsWindowLists(const QString& name)
+{
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* addIns = qobject_cast<QML::ConnectorNotification*>(window);
+        QAbstractItemModel* model = addIns && addIns->isVisible() ? addIns->addinsModel() : nullptr;
+        if (model && !model->match(model->index(0, 0), Qt::DisplayRole, name).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 bool newAddInsWindowShows(const QString& name)
 {
-    return QTest::qWaitFor([name] {
-        for (QWindow* window : QGuiApplication::topLevelWindows()) {
-            auto* addIns = qobject_cast<QML::ConnectorNotification*>(window);
-            if (addIns && addIns->isVisible() && addIns->addinsModel()
-                && !addIns->addinsModel()->match(addIns->addinsModel()->index(0, 0), Qt::DisplayRole, name).isEmpty())
-                return true;
-        }
-        return false;
-    });
+    return QTest::qWaitFor([name] { return addInsWindowLists(name); });
 }
 
 // What each request of an add-in shows once taken; its words after the request's name are the args.
@@ -214,6 +220,23 @@ private slots:
             open << session->address();
         QVERIFY2(sight(words.mid(2)),
             qPrintable(line + QStringLiteral(" (open: ") + open.join(QLatin1Char(' ')) + QLatin1Char(')')));
+    }
+
+    // The add-in that asked to connect (the file's connector line, played above) has its switch on
+    // grace's Extensions page: switched on, it is enabled and no longer waits in the New Add-ins window.
+    void extensionsPageSwitchesTheAddInOn()
+    {
+        using namespace TestSupport::Preferences;
+        QVERIFY(newAddInsWindowShows(QStringLiteral("Diary")));
+        QVERIFY(openFromMenu());
+        QVERIFY(choosePage(SettingsPageType::Extensions));
+        QQuickItem* toggle = nullptr;
+        QTRY_VERIFY((toggle = control(QStringLiteral("settingsSwitch"), SettingsItemTextId::ConnectorName)));
+        QCOMPARE(toggle->property("text").toString(), QStringLiteral("Diary"));
+        QVERIFY(!toggle->property("checked").toBool());
+        QVERIFY(clickOn(toggle));
+        QTRY_VERIFY(toggle->property("checked").toBool());
+        QTRY_VERIFY(!addInsWindowLists(QStringLiteral("Diary")));
     }
 };
 
