@@ -111,6 +111,10 @@ private slots:
         QUrl plain = page;
         plain.setUserInfo(QString());
         QVERIFY(fetch(net.get(QNetworkRequest(plain))).contains(QStringLiteral("name=\"street\"")));
+        // The copied address opens the page once: pasted again, or by someone who saw it, it is spent.
+        QNetworkAccessManager another;
+        const QString again = fetch(another.get(QNetworkRequest(plain)));
+        QVERIFY2(!again.contains(QStringLiteral("name=\"street\"")), qPrintable(again));
 
         QUrlQuery form;
         form.addQueryItem(QStringLiteral("street"), QStringLiteral("7%20Quay%20Street"));
@@ -127,10 +131,6 @@ private slots:
         QCOMPARE(app()->client()->service()->addressVerification()->verifiedAddress(KAccount),
             QStringLiteral("7 Quay Street\nSpringfield\n54321"));
         QVERIFY(app()->currentSession());
-        // The copied address opens the page once: pasted again, or by someone who saw it, it is spent.
-        QNetworkAccessManager another;
-        const QString again = fetch(another.get(QNetworkRequest(plain)));
-        QVERIFY2(!again.contains(QStringLiteral("name=\"street\"")), qPrintable(again));
 
         // Nothing the program wrote, its own records or the toolkit's, carries the password.
         QFile log(ZQ::Core::Logging::ApacheLogger::currentLogFile());
