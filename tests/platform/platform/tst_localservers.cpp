@@ -11,6 +11,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/HubServer.h>
 #include <Orq/Simulation/LocalHttpServer.h>
 #include <ZQ/Core/Logging/ApacheLogger.h>
 
@@ -312,6 +313,9 @@ private slots:
         LocalHttpServer* server = serverAt(m_Fixture->client->service(), port);
         QVERIFY(server);
         const int refusedBefore = server->strangersRefused();
+        // The hub counts what it is handed: the stranger's oversized requests must not reach it.
+        auto* hub = qobject_cast<Orq::Simulation::HubServer*>(server->parent());
+        const int handedBefore = hub ? hub->requestCount() : 0;
 
         QProcess stranger;
         stranger.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -342,6 +346,8 @@ private slots:
             qPrintable(QStringLiteral("%1 of %2").arg(server->strangersRefused() - refusedBefore).arg(connections)));
         if (auto* verification = qobject_cast<Orq::Simulation::AddressVerification*>(server->parent()))
             QCOMPARE(verification->failurePause(qint64(::geteuid())), 0);
+        if (hub)
+            QCOMPARE(hub->requestCount() - handedBefore, KOwnRequests);
     }
 
     // The same with the peer's user id looked up by a stand-in, where the test may not start a process
@@ -359,6 +365,9 @@ private slots:
         QVERIFY(server);
         const qint64 logStart = QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size();
         const int refusedBefore = server->strangersRefused();
+        // The hub counts what it is handed: the stranger's oversized requests must not reach it.
+        auto* hub = qobject_cast<Orq::Simulation::HubServer*>(server->parent());
+        const int handedBefore = hub ? hub->requestCount() : 0;
 
         const qint64 other = qint64(::geteuid()) + 1;
         LocalHttpServer::setPeerUidLookup([other](qintptr) { return other; });
@@ -371,6 +380,8 @@ private slots:
         LocalHttpServer::setPeerUidLookup({});
         const QByteArray answer = httpExchange(port, ownRequest);
         QVERIFY2(answer.startsWith(ownAnswer), answer.left(200).constData());
+        if (hub)
+            QCOMPARE(hub->requestCount() - handedBefore, 1);
 
         m_Fixture->signOut.trigger();
         QTRY_VERIFY(m_Fixture->record.contains(QStringLiteral("closed")));
