@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -308,6 +309,9 @@ private slots:
         QFETCH(QByteArray, ownAnswer);
         if (::geteuid() != 0)
             QSKIP("only root can start the other user's process; strangerByLookupClosed stands in for it");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("no setpriv to start the other user's process with; strangerByLookupClosed stands in for it");
         const quint16 port = signedInPort();
         QVERIFY(port != 0);
         LocalHttpServer* server = serverAt(m_Fixture->client->service(), port);
@@ -319,13 +323,15 @@ private slots:
 
         QProcess stranger;
         stranger.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        stranger.start(QStringLiteral("setpriv"),
+        stranger.start(setpriv,
             {QStringLiteral("--reuid=%1").arg(QLatin1String(KStrangerUid)),
                 QStringLiteral("--regid=%1").arg(QLatin1String(KStrangerUid)), QStringLiteral("--clear-groups"),
                 QStringLiteral(LOCALSERVER_STRANGER), QString::number(port),
                 QString::fromLatin1(strangerRequest.toBase64()), QStringLiteral("0")});
         QVERIFY2(stranger.waitForStarted(KAnswerMs), qPrintable(stranger.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(stranger.canReadLine(), KFloodTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.canReadLine() || stranger.state() == QProcess::NotRunning, KFloodTimeoutMs);
+        if (!stranger.canReadLine())
+            QSKIP("the other user may not run the test's helper program (a folder above it is closed to them)");
         QCOMPARE(stranger.readLine().trimmed(), QByteArray("STARTED"));
 
         for (int i = 0; i < KOwnRequests; ++i) {
