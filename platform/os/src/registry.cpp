@@ -6,10 +6,16 @@
 #include <Orq/Utils/Path.h>
 #include <ZQ/Core/PrivateFiles.h>
 
+#include "orqlog.h"
+#include "singleinstancehandover.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -113,21 +119,29 @@ bool createNamedMutex(const QString& name)
     // The name may hold characters a file name cannot; a hash keeps it short and safe. The kernel
     // lets go of the lock with the process, so no stale lock outlives a crash, and taking it writes
     // nothing to the disk.
-    static int held = -1;
-    if (held >= 0)
+    static QHash<QString, int> held;
+    if (held.contains(name))
         return true;
-    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const QByteArray path
-        = QFile::encodeName(QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") + QString::fromLatin1(hash))
-        + ".lock";
-    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
+    // In the shared temporary folder another user could make the file first and keep us out of it.
+    const SingleInstance::RuntimeFolder folder = SingleInstance::runtimeFolder();
+    if (folder.path.isEmpty() || !folder.problem.isEmpty()) {
+        ORQ_LOG(4) << "The named mutex " << name << " is not taken: no private runtime folder: " << folder.problem;
         return false;
+    }
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QString path = QDir(folder.path).filePath(QStringLiteral("quorvandel-mutex-") + QString::fromLatin1(hash))
+        + QStringLiteral(".lock");
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        ORQ_LOG(4) << "The named mutex " << name << " is not taken: " << path << ": " << qt_error_string(errno);
+        return false;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ORQ_LOG(3) << "The named mutex " << name << " is not taken: another process holds " << path;
         ::close(fd);
         return false;
     }
-    held = fd;
+    held.insert(name, fd);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The emergency address on a computer where no browser opens: the waiting box says so and shows
 // the page's address with a button that copies it; the copied address, pasted into a browser,
-// opens the page and the address is verified. No address and no log line carries the password.
+// opens the page once and the address is verified. No address and no log line carries the password,
+// and no log line the code that opens the page.
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
@@ -110,9 +111,12 @@ private slots:
         QUrl plain = page;
         plain.setUserInfo(QString());
         QVERIFY(fetch(net.get(QNetworkRequest(plain))).contains(QStringLiteral("name=\"street\"")));
+        // The copied address opens the page once: pasted again, or by someone who saw it, it is spent.
+        QNetworkAccessManager another;
+        const QString again = fetch(another.get(QNetworkRequest(plain)));
+        QVERIFY2(!again.contains(QStringLiteral("name=\"street\"")), qPrintable(again));
 
         QUrlQuery form;
-        form.addQueryItem(QStringLiteral("session"), QUrlQuery(page).queryItemValue(QStringLiteral("session")));
         form.addQueryItem(QStringLiteral("street"), QStringLiteral("7%20Quay%20Street"));
         form.addQueryItem(QStringLiteral("city"), QStringLiteral("Springfield"));
         form.addQueryItem(QStringLiteral("postcode"), QStringLiteral("54321"));
@@ -136,6 +140,10 @@ private slots:
         QVERIFY(!written.isEmpty());
         QVERIFY2(!written.contains(KPassword.toUtf8()), "the log carries the password");
         QVERIFY2(!written.contains(QUrl::toPercentEncoding(KPassword)), "the log carries the encoded password");
+        // Nor what opens the page in the address.
+        const QString code = QUrlQuery(page).queryItems().value(0).second;
+        QVERIFY(!code.isEmpty());
+        QVERIFY2(!written.contains(code.toUtf8()), "the log carries the page's code");
     }
 };
 

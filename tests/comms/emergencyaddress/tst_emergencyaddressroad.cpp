@@ -59,7 +59,7 @@ bool clickButton(const QString& boxTitle, QDialogButtonBox::StandardButton which
     return true;
 }
 
-// The browser's side: the page and the form of the service.
+// The browser's side: the page and the form of the service, with the cookies the page sets.
 class Browser
 {
 public:
@@ -72,7 +72,6 @@ public:
     QString submit(const QUrl& page, const QString& street, const QString& city, const QString& postcode)
     {
         QUrlQuery form;
-        form.addQueryItem(QStringLiteral("session"), QUrlQuery(page).queryItemValue(QStringLiteral("session")));
         form.addQueryItem(QStringLiteral("street"), QString::fromLatin1(QUrl::toPercentEncoding(street)));
         form.addQueryItem(QStringLiteral("city"), QString::fromLatin1(QUrl::toPercentEncoding(city)));
         form.addQueryItem(QStringLiteral("postcode"), QString::fromLatin1(QUrl::toPercentEncoding(postcode)));
@@ -140,6 +139,17 @@ private slots:
 
         Browser user;
         QVERIFY(user.get(page).contains(QStringLiteral("name=\"street\"")));
+        // Another user read the address off the browser's command line: it opens nothing for him,
+        // nor does it let him send an address.
+        const QString before = service()->verifiedAddress(KUser);
+        Browser stranger;
+        QVERIFY(!stranger.get(page).contains(QStringLiteral("name=\"street\"")));
+        const QString forged = stranger.submit(
+            page, QStringLiteral("1 Elsewhere Lane"), QStringLiteral("Springfield"), QStringLiteral("99999"));
+        QVERIFY2(!forged.contains(QStringLiteral("has been verified")), qPrintable(forged));
+        QCOMPARE(service()->verifiedAddress(KUser), before);
+        QVERIFY(boxTitled(QStringLiteral("Waiting...")));
+
         const QString answer = user.submit(
             page, QStringLiteral("12 Harbour Road"), QStringLiteral("Springfield"), QStringLiteral("12345"));
         QVERIFY2(answer.contains(QStringLiteral("has been verified")), qPrintable(answer));

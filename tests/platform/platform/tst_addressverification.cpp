@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -42,6 +44,28 @@ QByteArray basicAuthorization(const QString& user, const QString& password)
 QByteArray sessionRequest(const QByteArray& authorization)
 {
     return "GET /session HTTP/1.1\r\nHost: 127.0.0.1\r\n" + authorization + "\r\n";
+}
+
+QByteArray bodyOf(const QByteArray& answer)
+{
+    return answer.mid(answer.indexOf("\r\n\r\n") + 4);
+}
+
+// The value of the cookie the answer sets, "name=value"; empty when it sets none.
+QByteArray cookieSetBy(const QByteArray& answer)
+{
+    for (const QByteArray& line : answer.left(answer.indexOf("\r\n\r\n")).split('\n')) {
+        if (line.toLower().startsWith("set-cookie:"))
+            return line.mid(int(qstrlen("set-cookie:"))).split(';').value(0).trimmed();
+    }
+    return QByteArray();
+}
+
+QByteArray addressForm(const QByteArray& extraHeaders, const QByteArray& extraFields)
+{
+    const QByteArray body = extraFields + "street=12+Harbour+Road&city=Springfield&postcode=12345";
+    return "POST /address HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        + extraHeaders + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 // A client of its own: connects, sends what it is given, and keeps what comes back.
@@ -155,7 +179,7 @@ private slots:
     void failedSignInsWaitLonger()
     {
         service()->setFailurePause(1, 8);
-        const QHostAddress peer(QHostAddress::LocalHost);
+        const qint64 peer = qint64(::geteuid());
         QCOMPARE(service()->failurePause(peer), 0);
         QList<int> pauses;
         for (int i = 0; i < 5; ++i) {
@@ -276,6 +300,63 @@ private slots:
         QVERIFY2(client->closed(), "the server waits for more");
         QCOMPARE(client->status(), status);
         QTRY_COMPARE(service()->openConnections(), 0);
+    }
+
+    // The page's address is seen by others (the browser's command line, an address copied by hand).
+    // Its code opens the page once, trading itself for a cookie; whoever comes with the address, the
+    // code or the session's token later gets neither the page nor a verified address.
+    void pageAddressOpensOnce_data()
+    {
+        QTest::addColumn<QString>("replay");
+        QTest::newRow("the address again") << QStringLiteral("address");
+        QTest::newRow("the form with the session's token") << QStringLiteral("session form");
+        QTest::newRow("the form with the code") << QStringLiteral("code form");
+        QTest::newRow("the form with a cookie of its own") << QStringLiteral("forged cookie");
+    }
+    void pageAddressOpensOnce()
+    {
+        QFETCH(QString, replay);
+        const std::unique_ptr<Client> session = exchange(sessionRequest(basicAuthorization("dave", "dave")));
+        QCOMPARE(session->status(), 200);
+        const QJsonObject answer = QJsonDocument::fromJson(bodyOf(session->answer())).object();
+        const QUrl page(answer.value(QStringLiteral("redirect_url")).toString());
+        const QByteArray token = answer.value(QStringLiteral("token")).toString().toLatin1();
+        QVERIFY(!token.isEmpty());
+        const QByteArray target = page.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        QVERIFY2(!target.contains(token), target.constData());
+        const QByteArray code = QUrlQuery(page).queryItems().value(0).second.toLatin1();
+        QVERIFY(!code.isEmpty());
+
+        // The user's browser comes first.
+        const std::unique_ptr<Client> browser = exchange("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QCOMPARE(browser->status(), 200);
+        QVERIFY(browser->answer().contains("name=\"street\""));
+        QVERIFY(!bodyOf(browser->answer()).contains(token));
+        const QByteArray cookie = cookieSetBy(browser->answer());
+        QVERIFY2(!cookie.isEmpty(), browser->answer().constData());
+
+        std::unique_ptr<Client> stranger;
+        if (replay == QLatin1String("address"))
+            stranger = exchange("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        else if (replay == QLatin1String("session form"))
+            stranger = exchange(addressForm(QByteArray(), "session=" + token + '&'));
+        else if (replay == QLatin1String("code form"))
+            stranger = exchange(addressForm(QByteArray(), "code=" + code + '&'));
+        else
+            stranger = exchange(addressForm("Cookie: verification=" + code + "\r\n", QByteArray()));
+        QCOMPARE(stranger->status(), 404);
+        QVERIFY(!stranger->answer().contains("name=\"street\""));
+        QVERIFY(service()->verifiedAddress(QStringLiteral("dave@demo.quorvandel.example")).isEmpty());
+
+        // The browser that took the code goes on: it reloads the page and sends the form.
+        const std::unique_ptr<Client> reload
+            = exchange("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: " + cookie + "\r\n\r\n");
+        QCOMPARE(reload->status(), 200);
+        const std::unique_ptr<Client> sent = exchange(addressForm("Cookie: " + cookie + "\r\n", QByteArray()));
+        QCOMPARE(sent->status(), 200);
+        QVERIFY2(sent->answer().contains("has been verified"), sent->answer().constData());
+        QCOMPARE(service()->verifiedAddress(QStringLiteral("dave@demo.quorvandel.example")),
+            QStringLiteral("12 Harbour Road\nSpringfield\n12345"));
     }
 
     // After sign-out the port refuses, open connections are closed, and a verification opened before

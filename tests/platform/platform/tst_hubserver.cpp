@@ -104,6 +104,55 @@ private slots:
         QCOMPARE(server()->requests().constLast(), QString::fromLatin1(path + query));
     }
 
+    // Peers send requests with targets as long as the bound allows, each refused: the server keeps
+    // only a count and a few of the latest, shortened, and forgets them when it stops.
+    void refusedRequestsKeptWithinBounds()
+    {
+        const quint16 port = quint16(server()->pageUrl().port());
+        const int sent = HubServer::KKeptRequests * 3;
+        const QByteArray head = " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        for (int i = 0; i < sent; ++i) {
+            const QByteArray number = QByteArray::number(i).rightJustified(4, '0');
+            const QByteArray target
+                = "/hub?n=" + number + '&' + QByteArray(LocalHttpServer::KMaxRequestBytes - 16 - head.size() - 16, 'x');
+            QCOMPARE(statusOf(httpExchange(port, "GET " + target + head)), 401);
+        }
+        QCOMPARE(server()->requestCount(), sent);
+        QCOMPARE(server()->requests().size(), HubServer::KKeptRequests);
+        for (const QString& kept : server()->requests())
+            QVERIFY2(kept.size() <= HubServer::KKeptRequestChars, qPrintable(QString::number(kept.size())));
+        // The latest are the ones kept.
+        QVERIFY(server()->requests().constLast().startsWith(
+            QStringLiteral("/hub?n=%1&").arg(sent - 1, 4, 10, QLatin1Char('0'))));
+
+        m_Fixture->signOut.trigger();
+        QTRY_VERIFY(m_Fixture->record.contains(QStringLiteral("closed")));
+        QCOMPARE(server()->requestCount(), 0);
+        QVERIFY(server()->requests().isEmpty());
+    }
+
+    // Every page load asks for a token and none is handed back: the oldest expire, so the service
+    // keeps a bounded number, and the newest stay good.
+    void issuedTokensBounded_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("server token") << int(TokenIssuer::ServerToken);
+        QTest::newRow("hub login") << int(TokenIssuer::HubToken);
+    }
+    void issuedTokensBounded()
+    {
+        QFETCH(int, kind);
+        const auto tokenKind = TokenIssuer::Kind(kind);
+        QStringList tokens;
+        for (int i = 0; i < TokenIssuer::KMaxLiveTokens * 3; ++i)
+            tokens << TokenIssuer::issue(tokenKind, KErin);
+        QCOMPARE(TokenIssuer::liveTokens(tokenKind), TokenIssuer::KMaxLiveTokens);
+        QVERIFY(!TokenIssuer::isValid(tokenKind, tokens.first()));
+        QVERIFY(TokenIssuer::isValid(tokenKind, tokens.constLast()));
+        TokenIssuer::revoke(tokens.constLast());
+        QCOMPARE(TokenIssuer::liveTokens(tokenKind), TokenIssuer::KMaxLiveTokens - 1);
+    }
+
     // A request larger than the bound is refused without waiting for its end.
     void oversizedRequestRefused()
     {

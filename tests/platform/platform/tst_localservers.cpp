@@ -1,18 +1,25 @@
-// Another user of the machine floods a loopback port of the simulated provider with connections and
-// holds them. Whatever that peer does, the program keeps its own descriptors few, a second start still
-// hands its command line over meanwhile, and the server answers again once the peer lets go.
+// Peers of the loopback ports of the simulated provider. A process of the user's own floods a port
+// with connections and holds them: the program keeps its own descriptors few, a second start still
+// hands its command line over meanwhile, and the server answers again once the peer lets go. Another
+// user of the machine is closed out unread, however fast it reconnects, while the user is served.
 #include "httpexchange.h"
+#include "logwatch.h"
 #include "qtsingleapplication.h"
 #include "testmain.h"
 #include "tst_signin_fixture.h"
 
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
+#include <Orq/Simulation/AddressVerification.h>
+#include <Orq/Simulation/HubServer.h>
+#include <Orq/Simulation/LocalHttpServer.h>
+#include <ZQ/Core/Logging/ApacheLogger.h>
 
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -23,8 +30,10 @@
 #include <vector>
 
 #include <poll.h>
+#include <unistd.h>
 
 using Orq::Configuration::ConfigId;
+using Orq::Simulation::LocalHttpServer;
 using TestSupport::httpExchange;
 using TestSupport::SigninFixture;
 
@@ -40,6 +49,10 @@ const int KPerProcess = 4000;
 const int KMostDescriptors = 200;
 const int KFloodTimeoutMs = 120000;
 const int KAnswerMs = 5000;
+// The user's own requests made while another user floods the port.
+const int KOwnRequests = 20;
+// The user id the stranger runs as (nobody).
+const char KStrangerUid[] = "65534";
 
 int ownDescriptors()
 {
@@ -185,6 +198,59 @@ void serverTable()
     QTest::newRow("emergency address") << QStringLiteral("dave") << int(ConfigId::EmergencyAddressServiceUrl);
 }
 
+QByteArray sessionAuthorization(const QString& user, const QString& password)
+{
+    return "Authorization: Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64() + "\r\n";
+}
+
+// Each local server with what another user sends it and what the user's own request gets there.
+void strangerTable()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QByteArray>("strangerRequest");
+    QTest::addColumn<QByteArray>("ownRequest");
+    QTest::addColumn<QByteArray>("ownAnswer");
+    const QByteArray head = " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    QTest::newRow("banner") << QStringLiteral("erin") << int(ConfigId::ConfiguredBannerUrl)
+                            << QByteArray("GET /banner" + head + "\r\n") << QByteArray("GET /banner" + head + "\r\n")
+                            << QByteArray("HTTP/1.1 200 ");
+    QTest::newRow("rooms page") << QStringLiteral("erin") << int(ConfigId::ConfiguredBannerUrl)
+                                << QByteArray("GET /rooms" + head + "\r\n") << QByteArray("GET /rooms" + head + "\r\n")
+                                << QByteArray("HTTP/1.1 200 ");
+    QTest::newRow("hub") << QStringLiteral("erin") << int(ConfigId::HubUrl)
+                         << QByteArray(
+                                "GET /hub?" + QByteArray(LocalHttpServer::KMaxRequestBytes - 64, 'x') + head + "\r\n")
+                         << QByteArray("GET /hub" + head + "\r\n") << QByteArray("HTTP/1.1 401 ");
+    // A stranger's guesses must not hold back the user's own sign-in to the service.
+    QTest::newRow("emergency address") << QStringLiteral("dave") << int(ConfigId::EmergencyAddressServiceUrl)
+                                       << QByteArray(
+                                              "GET /session" + head + sessionAuthorization("dave", "guess") + "\r\n")
+                                       << QByteArray(
+                                              "GET /session" + head + sessionAuthorization("dave", "dave") + "\r\n")
+                                       << QByteArray("HTTP/1.1 200 ");
+}
+
+// The local server listening on the port.
+LocalHttpServer* serverAt(Orq::Simulation::Service* service, quint16 port)
+{
+    for (const QTcpServer* server : service->findChildren<QTcpServer*>()) {
+        if (server->isListening() && server->serverPort() == port)
+            return qobject_cast<LocalHttpServer*>(server->parent());
+    }
+    return nullptr;
+}
+
+// The log's text written since offset, the records held back included.
+QString serverLogSince(qint64 offset)
+{
+    ZQ::Core::Logging::ApacheLogger::flush();
+    QFile file(ZQ::Core::Logging::ApacheLogger::currentLogFile());
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
 } // namespace
 
 class TestLocalServers : public QObject
@@ -204,9 +270,131 @@ class TestLocalServers : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY2(!singleApp()->isRunning(), "the test must be the primary instance"); }
+    void initTestCase()
+    {
+        QVERIFY2(!singleApp()->isRunning(), "the test must be the primary instance");
+        QVERIFY(TestSupport::startLog());
+    }
     void init() { m_Fixture = std::make_unique<SigninFixture>(); }
-    void cleanup() { m_Fixture.reset(); }
+    void cleanup()
+    {
+        LocalHttpServer::setPeerUidLookup({});
+        m_Fixture.reset();
+    }
+
+    // The kernel names the user at the other end of a loopback connection: here, the test's own.
+    void peerOfOwnConnectionIsTheUser()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        QTcpSocket client;
+        client.connectToHost(QStringLiteral("127.0.0.1"), listener.serverPort());
+        QVERIFY(client.waitForConnected(KAnswerMs));
+        QVERIFY(listener.waitForNewConnection(KAnswerMs));
+        QTcpSocket* accepted = listener.nextPendingConnection();
+        QVERIFY(accepted);
+        QCOMPARE(LocalHttpServer::systemPeerUid(accepted->socketDescriptor()), qint64(::geteuid()));
+        // The listening socket has no peer.
+        QCOMPARE(LocalHttpServer::systemPeerUid(listener.socketDescriptor()), qint64(-1));
+    }
+
+    // Another user id, started as root under nobody, sends its requests as fast as the server closes
+    // the connections: none is answered, the server counts each, and the user's own requests are
+    // answered all the while.
+    void strangerClosedWhileTheUserIsServed_data() { strangerTable(); }
+    void strangerClosedWhileTheUserIsServed()
+    {
+        QFETCH(QByteArray, strangerRequest);
+        QFETCH(QByteArray, ownRequest);
+        QFETCH(QByteArray, ownAnswer);
+        if (::geteuid() != 0)
+            QSKIP("only root can start the other user's process; strangerByLookupClosed stands in for it");
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("no setpriv to start the other user's process with; strangerByLookupClosed stands in for it");
+        const quint16 port = signedInPort();
+        QVERIFY(port != 0);
+        LocalHttpServer* server = serverAt(m_Fixture->client->service(), port);
+        QVERIFY(server);
+        const int refusedBefore = server->strangersRefused();
+        // The hub counts what it is handed: the stranger's oversized requests must not reach it.
+        auto* hub = qobject_cast<Orq::Simulation::HubServer*>(server->parent());
+        const int handedBefore = hub ? hub->requestCount() : 0;
+
+        QProcess stranger;
+        stranger.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        stranger.start(setpriv,
+            {QStringLiteral("--reuid=%1").arg(QLatin1String(KStrangerUid)),
+                QStringLiteral("--regid=%1").arg(QLatin1String(KStrangerUid)), QStringLiteral("--clear-groups"),
+                QStringLiteral(LOCALSERVER_STRANGER), QString::number(port),
+                QString::fromLatin1(strangerRequest.toBase64()), QStringLiteral("0")});
+        QVERIFY2(stranger.waitForStarted(KAnswerMs), qPrintable(stranger.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(stranger.canReadLine() || stranger.state() == QProcess::NotRunning, KFloodTimeoutMs);
+        if (!stranger.canReadLine())
+            QSKIP("the other user may not run the test's helper program (a folder above it is closed to them)");
+        QCOMPARE(stranger.readLine().trimmed(), QByteArray("STARTED"));
+
+        for (int i = 0; i < KOwnRequests; ++i) {
+            const QByteArray answer = httpExchange(port, ownRequest);
+            QVERIFY2(answer.startsWith(ownAnswer), answer.left(200).constData());
+        }
+        // The requests above met the flood: it ran until now.
+        QCOMPARE(stranger.state(), QProcess::Running);
+        // The server takes the stranger's last connection in while the test waits.
+        stranger.closeWriteChannel();
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.state(), QProcess::NotRunning, KFloodTimeoutMs);
+        const QList<QByteArray> done = stranger.readAll().trimmed().split(' ');
+        QCOMPARE(done.value(0), QByteArray("DONE"));
+        const int connections = done.value(1).toInt();
+        QVERIFY2(connections > 0, done.join(' ').constData());
+        QCOMPARE(done.value(2).toInt(), 0);
+        QTRY_VERIFY2(server->strangersRefused() - refusedBefore >= connections,
+            qPrintable(QStringLiteral("%1 of %2").arg(server->strangersRefused() - refusedBefore).arg(connections)));
+        if (auto* verification = qobject_cast<Orq::Simulation::AddressVerification*>(server->parent()))
+            QCOMPARE(verification->failurePause(qint64(::geteuid())), 0);
+        if (hub)
+            QCOMPARE(hub->requestCount() - handedBefore, KOwnRequests);
+    }
+
+    // The same with the peer's user id looked up by a stand-in, where the test may not start a process
+    // under another user: the connection is closed unanswered, counted, and named in the log once at
+    // sign-out; the user's own connections are served as before.
+    void strangerByLookupClosed_data() { strangerTable(); }
+    void strangerByLookupClosed()
+    {
+        QFETCH(QByteArray, strangerRequest);
+        QFETCH(QByteArray, ownRequest);
+        QFETCH(QByteArray, ownAnswer);
+        const quint16 port = signedInPort();
+        QVERIFY(port != 0);
+        LocalHttpServer* server = serverAt(m_Fixture->client->service(), port);
+        QVERIFY(server);
+        const qint64 logStart = QFile(ZQ::Core::Logging::ApacheLogger::currentLogFile()).size();
+        const int refusedBefore = server->strangersRefused();
+        // The hub counts what it is handed: the stranger's oversized requests must not reach it.
+        auto* hub = qobject_cast<Orq::Simulation::HubServer*>(server->parent());
+        const int handedBefore = hub ? hub->requestCount() : 0;
+
+        const qint64 other = qint64(::geteuid()) + 1;
+        LocalHttpServer::setPeerUidLookup([other](qintptr) { return other; });
+        const int strangers = 22;
+        for (int i = 0; i < strangers; ++i)
+            QCOMPARE(httpExchange(port, strangerRequest), QByteArray());
+        QCOMPARE(server->strangersRefused() - refusedBefore, strangers);
+        QCOMPARE(server->openConnections(), 0);
+
+        LocalHttpServer::setPeerUidLookup({});
+        const QByteArray answer = httpExchange(port, ownRequest);
+        QVERIFY2(answer.startsWith(ownAnswer), answer.left(200).constData());
+        if (hub)
+            QCOMPARE(hub->requestCount() - handedBefore, 1);
+
+        m_Fixture->signOut.trigger();
+        QTRY_VERIFY(m_Fixture->record.contains(QStringLiteral("closed")));
+        const QString log = serverLogSince(logStart);
+        QCOMPARE(log.count(QStringLiteral("connections of other users of the computer")), 1);
+        QVERIFY2(log.contains(QStringLiteral(" closed %1 connections of other users").arg(strangers)), qPrintable(log));
+    }
 
     void floodLeavesTheProgramItsDescriptors_data() { serverTable(); }
     void floodLeavesTheProgramItsDescriptors()

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPoint>
+#include <QProcess>
 #include <QRect>
 #include <QSettings>
 #include <QSize>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -89,6 +91,43 @@ public:
 private:
     qint64 m_Offset;
 };
+
+// The lock file of a named mutex in the folder.
+QByteArray mutexLockIn(const QString& folder, const QString& name)
+{
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return QFile::encodeName(QDir(folder).filePath(QStringLiteral("quorvandel-mutex-") + QString::fromLatin1(hash)))
+        + ".lock";
+}
+
+// Whether another open file of the lock holds it.
+bool mutexHeldElsewhere(const QByteArray& lock)
+{
+    const int fd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// Another process that makes the lock file and holds it until its input ends; as root it runs as
+// nobody, as another user of the computer would.
+bool holdLock(QProcess& holder, const QByteArray& lock)
+{
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        return false;
+    const QStringList command{flock, QFile::decodeName(lock), QStringLiteral("cat")};
+    if (::geteuid() == 0)
+        holder.start(QStringLiteral("setpriv"),
+            QStringList{
+                QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")}
+                + command);
+    else
+        holder.start(command.first(), command.mid(1));
+    return holder.waitForStarted() && QTest::qWaitFor([&lock] { return mutexHeldElsewhere(lock); }, 10000);
+}
 
 // A type whose reading from a stream is counted: a stored value of it must never be decoded
 // unless the reader asks for it.
@@ -329,27 +368,54 @@ private slots:
         QVERIFY(Os::Registry::contains("HKEY_CURRENT_USER\\A\\Sub", "Default"));
     }
 
+    // Another user makes the lock's file in the shared temporary folder first and holds it there:
+    // the program's lock is in the user's private runtime folder, out of that user's reach.
+    void namedMutexOutOfOtherUsersReach()
+    {
+        const QString name = QStringLiteral("settings files test shared %1").arg(QCoreApplication::applicationPid());
+        const QByteArray shared = mutexLockIn(QDir::tempPath(), name);
+        QProcess holder;
+        if (!holdLock(holder, shared))
+            QSKIP("no flock program to hold the lock with");
+        const LogRecords log;
+        QVERIFY(Os::createNamedMutex(name));
+        QVERIFY(mutexHeldElsewhere(mutexLockIn(qEnvironmentVariable("QTSINGLEAPP_LOCK_DIR"), name)));
+        QVERIFY2(log.containing(QStringLiteral("is not taken")).isEmpty(),
+            qPrintable(log.containing(QStringLiteral("is not taken")).join('\n')));
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished());
+        QFile::remove(QFile::decodeName(shared));
+    }
+
     // Another process's hold shows as another open file of the lock; it must be refused. Only this
     // name's lock is looked at: other programs and tests take and leave locks of their own meanwhile.
     void namedMutexIsHeldForTheProcess()
     {
         const QString name = QStringLiteral("settings files test %1").arg(QCoreApplication::applicationPid());
-        const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-        const QByteArray lock
-            = QFile::encodeName(QDir::tempPath() + QStringLiteral("/quorvandel-mutex-") + QString::fromLatin1(hash))
-            + ".lock";
-        const auto heldElsewhere = [&lock] {
-            const int fd = ::open(lock.constData(), O_RDWR | O_CLOEXEC);
-            if (fd < 0)
-                return false;
-            const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-            ::close(fd);
-            return held;
-        };
-        QVERIFY(!heldElsewhere());
+        const QByteArray lock = mutexLockIn(qEnvironmentVariable("QTSINGLEAPP_LOCK_DIR"), name);
+        QVERIFY(!mutexHeldElsewhere(lock));
         QVERIFY(Os::createNamedMutex(name));
         QVERIFY(Os::createNamedMutex(name));
-        QVERIFY(heldElsewhere());
+        QVERIFY(mutexHeldElsewhere(lock));
+    }
+
+    // A lock another process holds is not taken, and the log says so.
+    void namedMutexHeldElsewhereIsLogged()
+    {
+        const QString name = QStringLiteral("settings files test held %1").arg(QCoreApplication::applicationPid());
+        const QByteArray lock = mutexLockIn(qEnvironmentVariable("QTSINGLEAPP_LOCK_DIR"), name);
+        QProcess holder;
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty())
+            QSKIP("no flock program to hold the lock with");
+        holder.start(flock, {QFile::decodeName(lock), QStringLiteral("cat")});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY(mutexHeldElsewhere(lock));
+        const LogRecords log;
+        QVERIFY(!Os::createNamedMutex(name));
+        QTRY_COMPARE(log.containing(QStringLiteral("is not taken: another process holds")).size(), 1);
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished());
     }
 
     void iniTextReadsTheSameInEitherReader_data()

@@ -400,7 +400,10 @@ void TestQmlLogger::withoutUrlSecrets_data()
     QTest::newRow("password in the user information")
         << "Unable to detect a web browser to launch 'http://dave:s3cret@127.0.0.1:5/address?session=a1'"
         << "Unable to detect a web browser to launch 'http://dave:" + hashed("s3cret")
-            + "@127.0.0.1:5/address?session=a1'";
+            + "@127.0.0.1:5/address?session=" + hashed("a1") + "'";
+    QTest::newRow("one-time code of a page")
+        << "Unable to detect a web browser to launch 'http://dave@127.0.0.1:5/address?code=9f2c'"
+        << "Unable to detect a web browser to launch 'http://dave@127.0.0.1:5/address?code=" + hashed("9f2c") + "'";
     QTest::newRow("password in the query, two addresses")
         << "Launch failed (xdg-open https://e911.example/v?username=dave&pwd=s3cret) after https://a.example/"
         << "Launch failed (xdg-open https://e911.example/v?username=dave&pwd=" + hashed("s3cret")

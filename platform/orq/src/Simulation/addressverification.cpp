@@ -4,7 +4,6 @@
 
 #include "orqlog.h"
 
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
@@ -38,11 +37,17 @@ QString formValue(const QUrlQuery& form, const char* key)
     return form.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded).trimmed();
 }
 
-// Whose failed sign-ins count together. Every address of 127.0.0.0/8 reaches the port: as many
-// peers, each would start afresh.
-QString throttleKey(const QHostAddress& address)
+const char KCookieName[] = "verification";
+
+// The value of the named cookie in the request; empty when it has none.
+QString cookieValue(const QHash<QByteArray, QByteArray>& headers, const QByteArray& name)
 {
-    return address.isLoopback() ? QStringLiteral("loopback") : address.toString();
+    for (const QByteArray& pair : headers.value("cookie").split(';')) {
+        const int equals = pair.indexOf('=');
+        if (equals > 0 && pair.left(equals).trimmed() == name)
+            return QString::fromLatin1(pair.mid(equals + 1).trimmed());
+    }
+    return QString();
 }
 
 } // namespace
@@ -53,7 +58,7 @@ AddressVerification::AddressVerification(std::function<QString(const QString&, c
     , m_Http(new LocalHttpServer(
           QStringLiteral("The address verification service"),
           [this](QTcpSocket* socket, const LocalHttpServer::Request& request) {
-              handleRequest(socket, request.method, request.url(), request.headers, request.body);
+              handleRequest(socket, request.method, request.url(), request.headers, request.body, request.peerUid);
           },
           this))
     , m_StreamTimer(new QTimer(this))
@@ -79,6 +84,7 @@ void AddressVerification::stop()
     m_Http->stop();
     m_StreamTimer->stop();
     m_Sessions.clear();
+    m_SessionOrder.clear();
     m_ServedUser.clear();
 }
 
@@ -103,9 +109,9 @@ void AddressVerification::setFailurePause(int firstMs, int maxMs)
     m_MaxPauseMs = qMax(m_FirstPauseMs, maxMs);
 }
 
-int AddressVerification::failurePause(const QHostAddress& peer) const
+int AddressVerification::failurePause(qint64 peerUid) const
 {
-    return m_Throttles.value(throttleKey(peer)).pauseMs;
+    return m_Throttles.value(peerUid).pauseMs;
 }
 
 int AddressVerification::heldAnswers() const
@@ -155,30 +161,30 @@ QString AddressVerification::refusalReason(const Address& address)
 }
 
 void AddressVerification::handleRequest(QTcpSocket* socket, const QByteArray& method, const QUrl& target,
-    const QHash<QByteArray, QByteArray>& headers, const QByteArray& body)
+    const QHash<QByteArray, QByteArray>& headers, const QByteArray& body, qint64 peerUid)
 {
-    const QString token = QUrlQuery(target).queryItemValue(QStringLiteral("session"));
+    const QUrlQuery query(target);
     const QString path = target.path();
     if (method == "GET" && path == QLatin1String("/session"))
-        answerSession(socket, headers);
+        answerSession(socket, headers, peerUid);
     else if (method == "GET" && path == QLatin1String("/address"))
-        answerPage(socket, token);
+        answerPage(socket, query.queryItemValue(QStringLiteral("code")), headers);
     else if (method == "POST" && path == QLatin1String("/address"))
-        answerForm(socket, body);
+        answerForm(socket, headers, body);
     else if (method == "GET" && path == QLatin1String("/status"))
-        openStream(socket, token);
+        openStream(socket, query.queryItemValue(QStringLiteral("session")));
     else
         LocalHttpServer::reply(socket, 404, "text/plain", "Not found");
 }
 
-void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers)
+void AddressVerification::answerSession(
+    QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers, qint64 peerUid)
 {
-    const QString peer = throttleKey(socket->peerAddress());
-    Throttle& throttle = m_Throttles[peer];
+    Throttle& throttle = m_Throttles[peerUid];
     // Guesses sent side by side wait their turn too.
     const qint64 wait = throttle.until.remainingTime();
     if (wait > 0) {
-        holdBack(socket, wait, [this, socket, headers] { answerSession(socket, headers); });
+        holdBack(socket, wait, [this, socket, headers, peerUid] { answerSession(socket, headers, peerUid); });
         return;
     }
     const QByteArray authorization = headers.value("authorization");
@@ -194,16 +200,25 @@ void AddressVerification::answerSession(QTcpSocket* socket, const QHash<QByteArr
         refuseSignIn(socket, throttle);
         return;
     }
-    m_Throttles.remove(peer);
+    m_Throttles.remove(peerUid);
     const QString token = newToken();
     Session session;
     session.userName = userName;
+    session.code = newToken();
     const QStringList verified = m_Verified.value(userName).split(QLatin1Char('\n'));
     session.address = Address{verified.value(0), verified.value(1), verified.value(2)};
     m_Sessions.insert(token, session);
+    m_SessionOrder << token;
+    while (m_SessionOrder.size() > KMaxVerifications) {
+        Session oldest = m_Sessions.take(m_SessionOrder.takeFirst());
+        for (const QPointer<QTcpSocket>& stream : qAsConst(oldest.streams)) {
+            if (stream)
+                stream->disconnectFromHost();
+        }
+    }
 
     const QJsonObject answer{
-        {QStringLiteral("redirect_url"), m_Http->url(QStringLiteral("/address?session=") + token).toString()},
+        {QStringLiteral("redirect_url"), m_Http->url(QStringLiteral("/address?code=") + session.code).toString()},
         {QStringLiteral("status_url"), m_Http->url(QStringLiteral("/status?session=") + token).toString()},
         {QStringLiteral("token"), token}};
     LocalHttpServer::reply(socket, 200, "application/json", QJsonDocument(answer).toJson(QJsonDocument::Compact));
@@ -233,28 +248,52 @@ void AddressVerification::holdBack(QTcpSocket* socket, qint64 ms, const std::fun
     });
 }
 
-void AddressVerification::answerPage(QTcpSocket* socket, const QString& token)
+QHash<QString, AddressVerification::Session>::iterator AddressVerification::sessionOfCookie(
+    const QHash<QByteArray, QByteArray>& headers)
 {
-    const auto session = m_Sessions.constFind(token);
-    if (session == m_Sessions.constEnd()) {
-        LocalHttpServer::reply(socket, 404, "text/plain", "No such verification");
-        return;
-    }
-    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(token, *session).toUtf8());
+    const QString cookie = cookieValue(headers, KCookieName);
+    if (cookie.isEmpty())
+        return m_Sessions.end();
+    return std::find_if(
+        m_Sessions.begin(), m_Sessions.end(), [&cookie](const Session& session) { return session.cookie == cookie; });
 }
 
-void AddressVerification::answerForm(QTcpSocket* socket, const QByteArray& body)
+void AddressVerification::answerPage(
+    QTcpSocket* socket, const QString& code, const QHash<QByteArray, QByteArray>& headers)
 {
-    // Browsers send spaces in forms as "+".
-    QByteArray decoded = body;
-    decoded.replace('+', ' ');
-    const QUrlQuery form(QString::fromLatin1(decoded));
-    const QString token = formValue(form, "session");
-    auto session = m_Sessions.find(token);
+    auto session = code.isEmpty() ? m_Sessions.end()
+                                  : std::find_if(m_Sessions.begin(), m_Sessions.end(),
+                                      [&code](const Session& each) { return each.code == code; });
+    if (session != m_Sessions.end()) {
+        // The first load takes the code; whoever saw the address later finds it spent.
+        session->code.clear();
+        session->cookie = newToken();
+        const QByteArray setCookie = QByteArray("Set-Cookie: ") + KCookieName + '=' + session->cookie.toLatin1()
+            + "; Path=/address; HttpOnly; SameSite=Strict\r\n";
+        LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(*session).toUtf8(), setCookie);
+        return;
+    }
+    // The browser that took the code may load the page again.
+    session = sessionOfCookie(headers);
     if (session == m_Sessions.end()) {
         LocalHttpServer::reply(socket, 404, "text/plain", "No such verification");
         return;
     }
+    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(*session).toUtf8());
+}
+
+void AddressVerification::answerForm(
+    QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers, const QByteArray& body)
+{
+    auto session = sessionOfCookie(headers);
+    if (session == m_Sessions.end()) {
+        LocalHttpServer::reply(socket, 404, "text/plain", "No such verification");
+        return;
+    }
+    // Browsers send spaces in forms as "+".
+    QByteArray decoded = body;
+    decoded.replace('+', ' ');
+    const QUrlQuery form(QString::fromLatin1(decoded));
     if (session->status == 2) {
         if (!formValue(form, "cancel").isEmpty()) {
             finish(*session, 1);
@@ -271,7 +310,7 @@ void AddressVerification::answerForm(QTcpSocket* socket, const QByteArray& body)
             }
         }
     }
-    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(token, *session).toUtf8());
+    LocalHttpServer::reply(socket, 200, "text/html; charset=utf-8", page(*session).toUtf8());
 }
 
 void AddressVerification::openStream(QTcpSocket* socket, const QString& token)
@@ -317,7 +356,7 @@ void AddressVerification::endStreams()
     }
 }
 
-QString AddressVerification::page(const QString& token, const Session& session) const
+QString AddressVerification::page(const Session& session) const
 {
     const auto field = [](const QString& name, const QString& label, const QString& value) {
         return QStringLiteral("<p><label>%1<br><input name=\"%2\" value=\"%3\" size=\"40\"></label></p>")
@@ -335,9 +374,7 @@ QString AddressVerification::page(const QString& token, const Session& session) 
         if (!session.error.isEmpty())
             content += QStringLiteral("<p id=\"error\" style=\"color:#b00020\">%1</p>")
                            .arg(tr("The address could not be verified: %1").arg(session.error).toHtmlEscaped());
-        content += QStringLiteral("<form method=\"post\" action=\"/address\">"
-                                  "<input type=\"hidden\" name=\"session\" value=\"%1\">")
-                       .arg(token.toHtmlEscaped());
+        content += QStringLiteral("<form method=\"post\" action=\"/address\">");
         content += field(QStringLiteral("street"), tr("Street and house number"), session.address.street);
         content += field(QStringLiteral("city"), tr("City"), session.address.city);
         content += field(QStringLiteral("postcode"), tr("Postcode"), session.address.postcode);

@@ -8,6 +8,8 @@
 
 #include <QUrlQuery>
 
+#include <climits>
+
 namespace Orq {
 namespace Simulation {
 
@@ -107,6 +109,8 @@ QUrl HubServer::bannerUrl()
 void HubServer::stop()
 {
     m_Http->stop();
+    m_Requests.clear();
+    m_RequestCount = 0;
 }
 
 bool HubServer::isListening() const
@@ -129,7 +133,11 @@ bool HubServer::signedIn(const QString& pathAndQuery)
 void HubServer::answer(QTcpSocket* socket, const QByteArray& method, const QByteArray& target)
 {
     const QString pathAndQuery = QString::fromLatin1(target);
-    m_Requests << pathAndQuery;
+    // What a peer sends must not grow the program: a few of the latest, shortened, and a count.
+    if (m_Requests.size() >= KKeptRequests)
+        m_Requests.removeFirst();
+    m_Requests << pathAndQuery.left(KKeptRequestChars);
+    m_RequestCount = m_RequestCount < INT_MAX ? m_RequestCount + 1 : m_RequestCount;
     const QString path = QUrl(QStringLiteral("http://hub") + pathAndQuery).path();
     const QByteArray page = path == QLatin1String(KHubPath) ? QByteArray(KHubPage) + KHubLinks + KHubPageEnd
         : path == QLatin1String(KHubBannerPath)             ? QByteArray(KHubBannerPage) + KHubLinks + KHubBannerPageEnd

@@ -23,6 +23,14 @@ QHash<QString, Issued>& issued()
     return tokens;
 }
 
+// The tokens of each kind, oldest first: a page asks for a token at every load and nobody hands it
+// back, so the oldest expire, as a real server's do.
+QList<QString>& issuedInOrder(TokenIssuer::Kind kind)
+{
+    static QHash<int, QList<QString>> orders;
+    return orders[kind];
+}
+
 QSet<int>& refusals()
 {
     static QSet<int> kinds;
@@ -42,6 +50,10 @@ QString TokenIssuer::issue(Kind kind, const QString& userName)
     // Characters a URL carries as they are, and some it must encode, as real tokens have.
     const QString token = QString::fromLatin1(bytes.toBase64());
     issued().insert(token, {kind, userName});
+    QList<QString>& order = issuedInOrder(kind);
+    order.append(token);
+    while (order.size() > KMaxLiveTokens)
+        issued().remove(order.takeFirst());
     return token;
 }
 
@@ -57,7 +69,16 @@ bool TokenIssuer::isValid(Kind kind, const QString& token, QString* userName)
 
 void TokenIssuer::revoke(const QString& token)
 {
-    issued().remove(token);
+    const auto found = issued().constFind(token);
+    if (found == issued().constEnd())
+        return;
+    issuedInOrder(found->kind).removeOne(token);
+    issued().erase(found);
+}
+
+int TokenIssuer::liveTokens(Kind kind)
+{
+    return issuedInOrder(kind).size();
 }
 
 void TokenIssuer::failNextRequest(Kind kind)

@@ -34,8 +34,9 @@ QString fileName();
 
 } // namespace Registry
 
-// A system-wide named mutex held for the life of the process: a lock file in the temporary folder.
-// Returns false when another live process holds it.
+// A named mutex held for the life of the process: a lock file in the user's private runtime folder
+// (where the single-instance socket is), which other users cannot reach. Returns false, and says so
+// in the log, when another live process holds it or there is no such folder.
 bool createNamedMutex(const QString& name);
 
 } // namespace Os

@@ -352,9 +352,9 @@ Dialogs::MessageWindow* ExternalServiceVerification::waitingWindow() const
 QUrl ExternalServiceVerification::pageUrl(const QUrl& redirectUrl) const
 {
     QUrl url = redirectUrl;
-    // The session's token in the page's address already stands for the credentials the session was
-    // opened with; a password there would reach the browser's command line, the system's log of a
-    // browser that failed to start, and whatever the user pastes the address into.
+    // The code in the page's address already stands for the credentials the session was opened
+    // with; a password there would reach the browser's command line, the system's log of a browser
+    // that failed to start, and whatever the user pastes the address into.
     url.setPassword(QString());
     if (m_CredentialsInQuery) {
         // Encoded here, so that "&", "=", "+" and "#" in a name reach the service as they are.

@@ -245,8 +245,9 @@ QVariant Logger::toLoggable(const QVariant& property)
     if (!password.isEmpty())
         url.setPassword(Orq::Utils::toHashedHex(password), QUrl::DecodedMode);
 
-    static const QStringList SecretKeys{
-        QStringLiteral("password"), QStringLiteral("pwd"), QStringLiteral("hublogintoken")};
+    // A verification page's one-time code and session open it to whoever reads them.
+    static const QStringList SecretKeys{QStringLiteral("password"), QStringLiteral("pwd"),
+        QStringLiteral("hublogintoken"), QStringLiteral("code"), QStringLiteral("session")};
     QUrlQuery query(url);
     QList<QPair<QString, QString>> items = query.queryItems(QUrl::PrettyDecoded);
     bool hashed = false;

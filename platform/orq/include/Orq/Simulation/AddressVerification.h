@@ -5,11 +5,11 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
 
-class QHostAddress;
 class QTcpSocket;
 class QTimer;
 
@@ -22,9 +22,12 @@ class LocalHttpServer;
 // interface. A verification session (GET /session, Basic authentication) names the page where the
 // user enters the address (/address) and the status stream (/status) that reports the result as
 // JSON objects {"statusCode": n}: 2 while waiting, 0 verified, 1 cancelled on the page.
-// It serves one account at a time and runs only while that account is signed in. Another local user
-// can reach the port and guess passwords there: a wrong password and another account's right one get
-// one answer, and each failure from a peer makes its next answers wait longer.
+// The page's address carries a one-time code, not the session: the browser's command line and the
+// address a user copies are seen by others, so the first load trades the code for a cookie that
+// the form is posted with, and the code opens nothing afterwards.
+// It serves one account at a time and runs only while that account is signed in. A wrong password
+// and another account's right one get one answer, and each failed sign-in of a peer (a user id)
+// makes its next answers wait longer.
 class AddressVerification : public QObject
 {
     Q_OBJECT
@@ -51,7 +54,11 @@ public:
     // Driver: the wait after a first failed sign-in and the longest one (milliseconds).
     void setFailurePause(int firstMs, int maxMs);
     // The wait that the peer's last failed sign-in started; 0 when its last sign-in succeeded.
-    int failurePause(const QHostAddress& peer) const;
+    int failurePause(qint64 peerUid) const;
+    // At most this many verifications are open; a new one ends the oldest.
+    static constexpr int KMaxVerifications = 8;
+    // Verifications open now.
+    int openVerifications() const { return m_Sessions.size(); }
     // Answers held back by a pause now.
     int heldAnswers() const;
     // The address the service last verified for the user; empty when none.
@@ -78,6 +85,9 @@ private:
     struct Session
     {
         QString userName;
+        // The page's address carries it until the first load trades it for the cookie.
+        QString code;
+        QString cookie;
         int status = 2;
         Address address;
         QString error;
@@ -93,24 +103,27 @@ private:
     };
 
     void handleRequest(QTcpSocket* socket, const QByteArray& method, const QUrl& target,
-        const QHash<QByteArray, QByteArray>& headers, const QByteArray& body);
-    void answerSession(QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers);
+        const QHash<QByteArray, QByteArray>& headers, const QByteArray& body, qint64 peerUid);
+    void answerSession(QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers, qint64 peerUid);
     void refuseSignIn(QTcpSocket* socket, Throttle& throttle);
     void holdBack(QTcpSocket* socket, qint64 ms, const std::function<void()>& then);
-    void answerPage(QTcpSocket* socket, const QString& token);
-    void answerForm(QTcpSocket* socket, const QByteArray& body);
+    void answerPage(QTcpSocket* socket, const QString& code, const QHash<QByteArray, QByteArray>& headers);
+    void answerForm(QTcpSocket* socket, const QHash<QByteArray, QByteArray>& headers, const QByteArray& body);
+    QHash<QString, Session>::iterator sessionOfCookie(const QHash<QByteArray, QByteArray>& headers);
     void openStream(QTcpSocket* socket, const QString& token);
     void finish(Session& session, int statusCode);
     void endStreams();
-    QString page(const QString& token, const Session& session) const;
+    QString page(const Session& session) const;
 
     std::function<QString(const QString&, const QString&)> m_Check;
     LocalHttpServer* m_Http;
     QTimer* m_StreamTimer;
     QHash<QString, Session> m_Sessions;
+    // The sessions' tokens, oldest first.
+    QStringList m_SessionOrder;
     QString m_ServedUser;
     QHash<QString, QString> m_Verified;
-    QHash<QString, Throttle> m_Throttles;
+    QHash<qint64, Throttle> m_Throttles;
     QList<QPointer<QTcpSocket>> m_Held;
     int m_FirstPauseMs = KFirstPauseMs;
     int m_MaxPauseMs = KMaxPauseMs;

@@ -34,8 +34,13 @@ public:
     bool isListening() const;
     // Whether the address's query carries a hub login token the service issued and has not revoked.
     static bool signedIn(const QString& pathAndQuery);
-    // The paths and queries asked for since the server was made, in order.
+    // At most this many requests are kept, the latest ones, each shortened to KKeptRequestChars.
+    static constexpr int KKeptRequests = 32;
+    static constexpr int KKeptRequestChars = 1024;
+    // The paths and queries last asked for since the server started listening, oldest first.
     const QStringList& requests() const { return m_Requests; }
+    // Requests answered since the server started listening.
+    int requestCount() const { return m_RequestCount; }
     // Connections open now.
     int openConnections() const;
 
@@ -44,6 +49,7 @@ private:
 
     LocalHttpServer* m_Http;
     QStringList m_Requests;
+    int m_RequestCount = 0;
 };
 
 } // namespace Simulation

@@ -16,10 +16,11 @@ namespace Orq {
 namespace Simulation {
 
 // The web server under each of the simulated provider's local pages, on the loopback interface.
-// Every user of the machine can reach its port, so what a peer may cost the program is bounded:
-// the connections open at once, each request's size, the time to send it, and the connections
-// taken in at each turn of the event loop. A connection carries one request, which the owner's
-// handler answers, at once or later.
+// Every user of the machine can reach its port, so a connection is served only when the socket at
+// its other end belongs to the user the program runs as; any other is closed unread as it comes.
+// What the user's own peers may cost the program is bounded too: the connections open at once,
+// each request's size, the time to send it, and the connections taken in at each turn of the event
+// loop. A connection carries one request, which the owner's handler answers, at once or later.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,13 @@ public:
     // is closed.
     static constexpr int KDefaultRequestTimeoutMs = 5000;
 
+    // The user id owning the socket at the other end of a loopback connection; -1 when unknown.
+    using PeerUidLookup = std::function<qint64(qintptr descriptor)>;
+
     struct Request
     {
+        // The user id of the peer that sent it.
+        qint64 peerUid = -1;
         QByteArray method;
         // As sent: the path and query.
         QByteArray target;
@@ -57,6 +63,13 @@ public:
     void setRequestTimeout(int ms);
     // Connections open now.
     int openConnections() const { return m_Connections.size(); }
+    // Connections of other users closed unread since the server was made.
+    int strangersRefused() const { return m_StrangersRefused; }
+
+    // The user id owning the peer's socket, as the kernel reports it (sock_diag, else /proc/net/tcp).
+    static qint64 systemPeerUid(qintptr descriptor);
+    // Driver: how every server finds a peer's user; an empty function restores systemPeerUid.
+    static void setPeerUidLookup(PeerUidLookup lookup);
 
     // The whole answer; the connection closes once it is sent.
     static void reply(QTcpSocket* socket, int code, const QByteArray& type, const QByteArray& body,
@@ -68,11 +81,13 @@ public:
 private:
     struct Connection
     {
+        qint64 peerUid = -1;
         QByteArray buffer;
         bool answered = false;
         bool streaming = false;
     };
 
+    bool admit(qintptr descriptor, qint64* peerUid);
     void onNewConnection();
     void takeIn();
     void onReadyRead(QTcpSocket* socket);
@@ -91,6 +106,8 @@ private:
     bool m_TakeInQueued = false;
     int m_Refused = 0;
     int m_TimedOut = 0;
+    int m_Strangers = 0;
+    int m_StrangersRefused = 0;
 };
 
 } // namespace Simulation
