@@ -88,7 +88,7 @@ FocusScope {
             id: group
             width: links.width
             readonly property string groupName: model.name
-            readonly property var groupLinks: model.links
+            readonly property var groupLinks: model.linkList
 
             Text {
                 width: parent.width

@@ -26,7 +26,7 @@ QVariant WebButtonGroups::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> WebButtonGroups::roleNames() const
 {
-    return {{NameRole, "name"}, {LinksRole, "links"}};
+    return {{NameRole, "name"}, {LinksRole, "linkList"}};
 }
 
 void WebButtonGroups::setGroups(const QVariantList& groups)

@@ -6,8 +6,9 @@
 namespace Orq {
 namespace Models {
 
-// The groups of links of the web button, in the server's order: per row the group's name and its
-// links, each a map {"name", "url", "targetMain"}.
+// The groups of links of the web button, in the server's order: per row the group's name ("name") and
+// its links ("linkList", not "links", which a view's own names would hide), each a map {"name", "url",
+// "targetMain"}.
 class WebButtonGroups : public QAbstractListModel
 {
     Q_OBJECT
