@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +42,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -503,6 +505,7 @@ private slots:
         QTRY_VERIFY((row = findItem(mainWindow()->contentItem(), QStringLiteral("myRoomRow"))) && row->isVisible()
             && row->isEnabled());
         QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); }));
+        shot(mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage(), "rooms-list");
         QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
         QMenu* menu = openPopupMenu();
         QVERIFY(menu);
