@@ -231,10 +231,8 @@ void CommunicationsWindow::followShare()
 
 void CommunicationsWindow::sharedContentLost()
 {
-    // The window says why the share stopped: the user is to read it, in front and with the keyboard.
+    // The window says why the share stopped, where the user sees it.
     raise();
-    if (!isActive())
-        requestActivate();
 }
 
 void CommunicationsWindow::backgroundActivateWindow()
