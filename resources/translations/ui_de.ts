@@ -382,20 +382,16 @@ Optionen:
         <translation>Für diesen Raum ist heute nichts gebucht.</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>Jetzt: %1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1, Zugangscode %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>Zum Teilnehmen berühren</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Jetzt: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Optionen:
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>Lautsprecher einschalten</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>Lautsprecher stumm schalten</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Optionen:
         <translation>Hub ausblenden</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Freigabe des Teilnehmers beenden</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Möchten Sie das Fenster wirklich schließen?</translation>
         <translation>Weblinks</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -1790,6 +1791,11 @@ Zeigen Sie die Datei im Ordner an, um sie mit einem anderen Programm zu öffnen.
     <message>
         <source>Show in Folder</source>
         <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>Die Datei %1 ist größer, als der Dienst annimmt, und wurde nicht gesendet.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3116,14 @@ Erlauben? </translation>
     <message>
         <source>Password</source>
         <translation>Kennwort</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>Mein Raum</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>Ihr eigener Besprechungsraum</translation>
     </message>
 </context>
 <context>
@@ -4841,10 +4855,6 @@ Erlauben? </translation>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>&amp;Geparkten Anruf abrufen</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>Freigabe des Teilnehmers beenden</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

@@ -374,19 +374,15 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Touch to join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -761,6 +757,14 @@ Options:
         <source>More</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -859,7 +863,8 @@ Options:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hub</source>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1604,10 +1609,6 @@ Are you sure you want to close the window?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1775,6 +1776,11 @@ Show it in its folder to open it with another program.</source>
     </message>
     <message>
         <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3090,6 +3096,14 @@ Allow? </source>
     </message>
     <message>
         <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4819,10 +4833,6 @@ Allow? </source>
     <message>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -382,20 +382,16 @@ Opciones:
         <translation>Hoy no hay nada reservado en esta sala.</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>Ahora: %1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1, código de acceso %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>Toque para unirse</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Ahora: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Opciones:
         <source>More</source>
         <translation>Más</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>Activar altavoz</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>Silenciar altavoz</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Opciones:
         <translation>Ocultar Hub</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Finalizar el uso compartido del participante</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Are you sure you want to close the window?</source>
         <translation>Enlaces web</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -1790,6 +1791,11 @@ Muéstrelo en su carpeta para abrirlo con otro programa.</translation>
     <message>
         <source>Show in Folder</source>
         <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>El archivo %1 supera el tamaño que admite el servicio y no se ha enviado.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3116,14 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
     <message>
         <source>Password</source>
         <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>Mi sala</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>Su propia sala de reuniones</translation>
     </message>
 </context>
 <context>
@@ -4841,10 +4855,6 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>&amp;Recuperar llamada aparcada</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>Finalizar el uso compartido del participante</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

@@ -382,20 +382,16 @@ Options&#xa0;:
         <translation>Aucune réservation dans cette salle aujourd&apos;hui.</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>En cours&#xa0;: %1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1, code d&apos;accès %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>Touchez pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>En cours&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Options&#xa0;:
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>Réactiver le haut-parleur</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>Couper le haut-parleur</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Options&#xa0;:
         <translation>Masquer le Hub</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Arrêter le partage du participant</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Voulez-vous vraiment fermer la fenêtre?</translation>
         <translation>Liens Web</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -1790,6 +1791,11 @@ Affichez-le dans son dossier pour l&apos;ouvrir avec un autre programme.</transl
     <message>
         <source>Show in Folder</source>
         <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>Le fichier %1 dépasse la taille acceptée par le service et n&apos;a pas été envoyé.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3116,14 @@ Autoriser? </translation>
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>Ma salle</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>Votre propre salle de réunion</translation>
     </message>
 </context>
 <context>
@@ -4841,10 +4855,6 @@ Autoriser? </translation>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>&amp;Récupérer l&apos;appel parqué</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>Arrêter le partage du participant</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

@@ -382,20 +382,16 @@ Opzioni:
         <translation>Oggi non ci sono prenotazioni per questa sala.</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>Ora: %1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1, codice di accesso %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>Tocca per partecipare</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Ora: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Opzioni:
         <source>More</source>
         <translation>Altro</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>Riattiva altoparlante</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>Disattiva altoparlante</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Opzioni:
         <translation>Nascondi Hub</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>Termina condivisione del partecipante</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Chiudere la finestra?</translation>
         <translation>Collegamenti Web</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>Hub</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opzioni</translation>
     </message>
@@ -1790,6 +1791,11 @@ Mostralo nella sua cartella per aprirlo con un altro programma.</translation>
     <message>
         <source>Show in Folder</source>
         <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>Il file %1 supera la dimensione accettata dal servizio e non è stato inviato.</translation>
     </message>
 </context>
 <context>
@@ -3110,6 +3116,14 @@ Consentire? </translation>
     <message>
         <source>Password</source>
         <translation>Password</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>La mia stanza</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>Sala riunioni personale</translation>
     </message>
 </context>
 <context>
@@ -4841,10 +4855,6 @@ Consentire? </translation>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>&amp;Recupera chiamata parcheggiata</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>Termina condivisione del partecipante</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

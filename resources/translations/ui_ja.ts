@@ -382,20 +382,16 @@ Options:
         <translation>今日、このルームには予約がありません。</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>現在: %1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1、アクセス コード %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>タッチして参加</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>現在: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Options:
         <source>More</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>スピーカーのミュートを解除</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>スピーカーをミュート</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Options:
         <translation>ハブを非表示</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>ハブ</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>参加者の共有を終了</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Are you sure you want to close the window?</source>
         <translation>Web リンク</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>ハブ</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
@@ -1790,6 +1791,11 @@ Show it in its folder to open it with another program.</source>
     <message>
         <source>Show in Folder</source>
         <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>ファイル %1 はサービスが受け付けるサイズを超えているため、送信されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -3108,6 +3114,14 @@ Allow? </source>
     <message>
         <source>Password</source>
         <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>マイ ルーム</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>自分専用の会議室</translation>
     </message>
 </context>
 <context>
@@ -4839,10 +4853,6 @@ Allow? </source>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>パーク保留中の通話の取得(&amp;R)</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>参加者の共有を終了</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

@@ -382,20 +382,16 @@ Options:
         <translation>오늘 이 회의실에 예약된 회의가 없습니다.</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>현재: %1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1, 액세스 코드 %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>터치하여 참가</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>현재: %1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Options:
         <source>More</source>
         <translation>더 보기</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>스피커 음소거 해제</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>스피커 음소거</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Options:
         <translation>허브 숨기기</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>허브</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>참가자의 공유 종료</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Are you sure you want to close the window?</source>
         <translation>웹 링크</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>허브</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>옵션</translation>
     </message>
@@ -1790,6 +1791,11 @@ Show it in its folder to open it with another program.</source>
     <message>
         <source>Show in Folder</source>
         <translation>폴더에 표시</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>파일 %1이(가) 서비스에서 허용하는 크기보다 커서 보내지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -3108,6 +3114,14 @@ Allow? </source>
     <message>
         <source>Password</source>
         <translation>암호</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>내 회의실</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>나만의 회의실</translation>
     </message>
 </context>
 <context>
@@ -4839,10 +4853,6 @@ Allow? </source>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>파크된 통화 가져오기(&amp;R)</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>참가자의 공유 종료</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

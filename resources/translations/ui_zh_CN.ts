@@ -382,20 +382,16 @@ Options:
         <translation>今天此会议室没有预订。</translation>
     </message>
     <message>
-        <source>Now: %1 - %2</source>
-        <translation>现在：%1 - %2</translation>
-    </message>
-    <message>
-        <source>%1 - %2</source>
-        <translation>%1 - %2</translation>
-    </message>
-    <message>
         <source>%1, access code %2</source>
         <translation>%1，访问码 %2</translation>
     </message>
     <message>
         <source>Touch to join</source>
         <translation>触摸以加入</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>现在：%1</translation>
     </message>
 </context>
 <context>
@@ -769,6 +765,14 @@ Options:
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Unmute Speaker</source>
+        <translation>取消扬声器静音</translation>
+    </message>
+    <message>
+        <source>Mute Speaker</source>
+        <translation>扬声器静音</translation>
+    </message>
 </context>
 <context>
     <name>ChatNotification</name>
@@ -867,8 +871,9 @@ Options:
         <translation>隐藏中心</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>中心</translation>
+        <source>End Participant&apos;s Share</source>
+        <comment>In ../Sharing/ menu</comment>
+        <translation>结束参与者的共享</translation>
     </message>
 </context>
 <context>
@@ -1614,10 +1619,6 @@ Are you sure you want to close the window?</source>
         <translation>网页链接</translation>
     </message>
     <message>
-        <source>Hub</source>
-        <translation>中心</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>选项</translation>
     </message>
@@ -1790,6 +1791,11 @@ Show it in its folder to open it with another program.</source>
     <message>
         <source>Show in Folder</source>
         <translation>在文件夹中显示</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than the service accepts and was not sent.</source>
+        <comment>ERROR</comment>
+        <translation>文件 %1 超过了服务允许的大小，未发送。</translation>
     </message>
 </context>
 <context>
@@ -3108,6 +3114,14 @@ Allow? </source>
     <message>
         <source>Password</source>
         <translation>密码</translation>
+    </message>
+    <message>
+        <source>My Room</source>
+        <translation>我的会议室</translation>
+    </message>
+    <message>
+        <source>Your own meeting room</source>
+        <translation>您自己的会议室</translation>
     </message>
 </context>
 <context>
@@ -4839,10 +4853,6 @@ Allow? </source>
         <source>&amp;Retrieve Parked Call</source>
         <comment>In Calls/ menus</comment>
         <translation>取回驻留的通话(&amp;R)</translation>
-    </message>
-    <message>
-        <source>End Participant&apos;s Share</source>
-        <translation>结束参与者的共享</translation>
     </message>
     <message>
         <source>&amp;Close Tab</source>

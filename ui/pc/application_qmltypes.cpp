@@ -41,12 +41,14 @@
 #include <Orq/Controllers/SecurityClassificationController.h>
 #include <Orq/Data/CommsSessionParticipant.h>
 #include <Orq/Data/FTAdapter.h>
+#include <Orq/Data/Message.h>
 #include <Orq/MediaEngine/CallBase.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/Groups.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
+#include <Orq/Models/WebButtonGroups.h>
 #include <Orq/Presence/PresenceData.h>
 #include <Orq/Services/PresenceRulesHandler.h>
 #include <Orq/Sessions/SubSession.h>
@@ -121,6 +123,7 @@ void Application::registerQmlTypes()
     uncreatable<QAbstractItemModel>("QAbstractItemModel");
     uncreatable<QMenu>("QMenu");
     uncreatable<Orq::Data::FTAdapter>("FileTransfer");
+    uncreatable<Orq::Data::Message::Interface>("Message");
     uncreatable<QML::QmlHelper>("QmlHelper");
     uncreatable<Orq::Actions::Action>("Action");
     uncreatable<Orq::Presence::PresenceData>("Presence");
@@ -140,6 +143,7 @@ void Application::registerQmlTypes()
     uncreatable<Orq::ApiProvider::ConnectorData>("ConnectorData");
     uncreatable<Orq::Contacts::IContact>("Contact");
     uncreatable<Orq::Sessions::SubSession>("SubSession");
+    uncreatable<Orq::Models::WebButtonGroups>("WebGroupsModel");
     uncreatable<Orq::Services::PresenceRulesHandler>("PresenceRulesHandler");
     uncreatable<YRMClient::ScrapingObject>("ScrapingObject");
     // Qt refuses a QML type name that starts with a lower-case letter.

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import Kelvandor 2.0
 
 // One chat message: a bubble on the sender's side, rounded at the ends of its group, with the
 // sender's name above the first message of a group in group chats.
@@ -11,7 +12,7 @@ Item {
     property bool showSender: false
     property QtObject selectionHelper: null
 
-    readonly property bool outgoing: rowModel ? rowModel.direction === 0 : false
+    readonly property bool outgoing: rowModel ? rowModel.direction === Message.Outgoing : false
     readonly property bool firstOfGroup: rowModel ? rowModel.isFirstMessage : true
     readonly property bool lastOfGroup: rowModel ? rowModel.isLastMessage : true
     readonly property string messageText: rowModel && rowModel.display !== undefined ? rowModel.display : ""
@@ -20,6 +21,10 @@ Item {
     readonly property alias textItem: bubbleText
     // True while the highlight follows the helper, so that it is not reported back as a new selection.
     property bool following: false
+
+    // A screen reader reads the words of the bubble, not the markup that draws them.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qmlHelper.toPlainText(messageText)
 
     // The character under a point of the item given, and the link there, if any.
     function positionAt(item, x, y) {

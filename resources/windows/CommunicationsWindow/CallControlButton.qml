@@ -2,7 +2,7 @@ import QtQuick 2.5
 import Kelvandor.Utils 2.0
 
 // A round call control with its label underneath. The glyph is drawn, so it takes the theme's
-// colours: "mic", "hold", "dialpad", "hangup", "answer", "add", "transfer", "park", "share" or "more".
+// colours: "mic", "hold", "dialpad", "hangup", "answer", "add", "transfer", "park", "share", "speaker" or "more".
 Item {
     id: button
 
@@ -61,8 +61,10 @@ Item {
         width: button.diameter
         height: width
         radius: width / 2
-        color: area.pressed ? Qt.darker(button.fillColor, 1.3)
-                            : (area.containsMouse ? Qt.lighter(button.fillColor, 1.15) : button.fillColor)
+        // A button that cannot be pressed loses most of its colour too: a faded red still reads as "hang up now".
+        color: !button.enabled ? qmlHelper.getSaturatedColor(button.fillColor, 0.3)
+                               : area.pressed ? Qt.darker(button.fillColor, 1.3)
+                                              : (area.containsMouse ? Qt.lighter(button.fillColor, 1.15) : button.fillColor)
         border.width: area.activeFocus ? 2 : 0
         border.color: newZorvStyle.getColor("FocusRing")
 

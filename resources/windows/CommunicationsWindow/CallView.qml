@@ -504,6 +504,17 @@ Rectangle {
                 label: facts.actionLabel(parent.muteAction, "") + rootWindow.languageChangeProperty
                 onClicked: if (parent.muteAction !== null) parent.muteAction.trigger()
             }
+            // The computer's sound output, which the call is heard through.
+            CallControlButton {
+                objectName: "speakerButton"
+                glyph: "speaker"
+                readonly property QtObject volume: facts.hasCall && facts.uiData !== null
+                                                   ? facts.uiData.mediaVolumeHelper : null
+                visible: volume !== null
+                checked: volume !== null && volume.systemMute
+                label: (checked ? qsTr("Unmute Speaker") : qsTr("Mute Speaker")) + rootWindow.languageChangeProperty
+                onClicked: volume.setSystemMute(!volume.systemMute)
+            }
             CallControlButton {
                 objectName: "holdButton"
                 glyph: "hold"

@@ -50,6 +50,14 @@ Item {
         return showRoomPeople && room >= 160 ? room : 0
     }
 
+    // The session's menus: the entry that ends another participant's share is named here.
+    Binding {
+        target: root.uiData && root.uiData.menuBarHandler
+                ? root.uiData.menuBarHandler.getMenuItem(MenuBarActionId.EStopParticipantShare) : null
+        property: "text"
+        value: qsTr("End Participant's Share", "In ../Sharing/ menu") + rootWindow.languageChangeProperty
+    }
+
     implicitWidth: 603
     implicitHeight: 400
     // The hosts' asynchronous loaders size the scene once all inside it is built (the rows of its
@@ -306,7 +314,7 @@ Item {
         visible: root.uiData !== null && root.uiData.hubEnabled === true && !root.showCard && !root.sessionEmpty
         primary: false
         theme: newZorvStyle
-        text: (root.showHub ? qsTr("Hide Hub") : qsTr("Hub")) + rootWindow.languageChangeProperty
+        text: (root.showHub ? qsTr("Hide Hub") : qmlHelper.getHubTranslation(true)) + rootWindow.languageChangeProperty
         onClicked: root.uiData.hubVisible = !root.uiData.hubVisible
     }
 

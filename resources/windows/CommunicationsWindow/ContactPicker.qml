@@ -176,18 +176,42 @@ Rectangle {
             visible: !header
             // A light wash over the dark call background: the hover shade is meant for light panes.
             color: ListView.isCurrentItem || rowMouse.containsMouse ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+            // The name with what the user typed marked in it, then where the contact is called.
             Text {
+                id: rowName
+                objectName: "pickerRowName"
                 anchors.left: parent.left
                 anchors.leftMargin: 14
+                anchors.verticalCenter: parent.verticalCenter
+                readonly property real room: (transferChoices.visible ? transferChoices.x : row.width) - x - 8
+                width: Math.min(Math.ceil(nameMetrics.advanceWidth(row.name)) + 2, callUri.text !== "" ? room * 0.6 : room)
+                // Escaped but for the marks.
+                textFormat: Text.RichText
+                text: qmlHelper.modifyStyle(row.name, search.text.trim(), "font-weight:bold", font.family,
+                                            font.pixelSize, width)
+                color: newZorvStyle.getColor("CallBackgroundText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+                FontMetrics {
+                    id: nameMetrics
+                    font: rowName.font
+                }
+            }
+            Text {
+                id: callUri
+                objectName: "pickerRowCallUri"
+                anchors.left: rowName.right
+                anchors.leftMargin: 10
                 anchors.right: transferChoices.visible ? transferChoices.left : parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                text: row.name
+                text: model.contact ? qmlHelper.getCallNumberPrefix(model.contact) + model.contact.callUri : ""
                 color: newZorvStyle.getColor("CallBackgroundText")
+                opacity: 0.7
                 font.family: newZorvStyle.fontFamily
-                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+                font.pixelSize: newZorvStyle.fontSizes.body
             }
             MouseArea {
                 id: rowMouse

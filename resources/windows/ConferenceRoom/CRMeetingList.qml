@@ -6,9 +6,6 @@ import Kelvandor 2.0
 Column {
     id: root
 
-    // Hours and minutes in the locale's order; seconds say nothing about a booking.
-    readonly property string timeFormat: Qt.locale().timeFormat(Locale.ShortFormat).replace(/[.:]ss/, "")
-
     spacing: sizeHelper.getSize(SizeHelper.EventBoxSpacing)
 
     Item {
@@ -74,10 +71,8 @@ Column {
                     width: parent.width
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
-                    text: (model.inProgress ? qsTr("Now: %1 - %2") : qsTr("%1 - %2"))
-                          .arg(Qt.formatTime(model.startTime, root.timeFormat))
-                          .arg(Qt.formatTime(model.endTime, root.timeFormat))
-                          + rootWindow.languageChangeProperty
+                    readonly property string span: qmlHelper.formatCalendarEventDateTime(model.startTime, model.endTime)
+                    text: (model.inProgress ? qsTr("Now: %1").arg(span) : span) + rootWindow.languageChangeProperty
                     font.family: newZorvStyle.fontFamily
                     font.pixelSize: sizeHelper.getSize(SizeHelper.EventDetailsFontSize)
                     color: newZorvStyle.getColor("conferenceRoomHighlightText")

@@ -16,6 +16,8 @@ Item {
     property string source: showPhoto && avatarId !== "" ? "image://avatars/" + avatarId : ""
     // A presence state code; negative hides the dot.
     property int presenceState: -1
+    // The dot shows the user's own state.
+    property bool ownPresence: false
     property color ringColor: newZorvStyle.getColor("ContentBackground")
 
     implicitWidth: 36
@@ -73,6 +75,7 @@ Item {
         width: Math.max(10, Math.round(root.width * 0.32))
         height: width
         presenceState: root.presenceState
+        ownPresence: root.ownPresence
         ringColor: root.ringColor
         visible: root.presenceState >= 0
     }

@@ -28,9 +28,8 @@ ListView {
     function durationText(seconds) {
         if (seconds <= 0)
             return ""
-        var minutes = Math.floor(seconds / 60)
-        var rest = seconds % 60
-        return minutes + ":" + (rest < 10 ? "0" : "") + rest
+        // A time of day that long after midnight, which the helper reads as a length.
+        return qmlHelper.formatHistoryEntryDuration(new Date(2000, 0, 1, 0, 0, seconds))
     }
 
     delegate: Rectangle {

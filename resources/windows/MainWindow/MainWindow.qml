@@ -408,7 +408,7 @@ Rectangle {
                     case "directoryView": return qsTr("Directory") + rootWindow.languageChangeProperty
                     case "roomsView": return qsTr("Rooms") + rootWindow.languageChangeProperty
                     case "webButtonView": return qsTr("Web Links") + rootWindow.languageChangeProperty
-                    case "hubView": return qsTr("Hub") + rootWindow.languageChangeProperty
+                    case "hubView": return qmlHelper.getHubTranslation(true) + rootWindow.languageChangeProperty
                     case "settingsView": return qsTr("Options") + rootWindow.languageChangeProperty
                     }
                     return ""

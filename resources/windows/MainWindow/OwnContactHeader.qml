@@ -41,6 +41,7 @@ Rectangle {
         source: root.own !== null && profilePictureHelper !== null && profilePictureHelper.showProfilePictures !== 0
                 ? root.own.avatar : ""
         presenceState: root.presence
+        ownPresence: true
         ringColor: root.color
     }
 

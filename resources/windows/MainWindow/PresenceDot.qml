@@ -1,26 +1,29 @@
 import QtQuick 2.5
 
-// The coloured dot of a presence state code: green available, orange away, red busy, grey otherwise.
+// The icon of a presence state code: its colour says available, away or busy, its mark where the
+// person is (on the mobile, at the desk phone, in a call or a meeting). The user's own state has
+// icons of its own. A state without an icon draws nothing.
 Rectangle {
     id: root
 
     property int presenceState: 0
+    property bool ownPresence: false
     property color ringColor: "transparent"
+    readonly property string iconSource: qmlHelper.getPresenceIcon(presenceState, ownPresence)
 
     radius: width / 2
     border.width: Math.max(2, Math.round(width / 6))
-    border.color: ringColor
-    color: newZorvStyle.getColor(colorName(presenceState))
+    border.color: iconSource !== "" ? ringColor : "transparent"
+    color: border.color
 
-    function colorName(code) {
-        switch (code) {
-        case 9: case 12:
-            return "SymbolicGreen"
-        case 4: case 7: case 8:
-            return "SymbolicOrange"
-        case 6: case 13: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21:
-            return "SymbolicRed"
-        }
-        return "SymbolicGray"
+    Image {
+        objectName: "presenceIcon"
+        anchors.fill: parent
+        anchors.margins: root.border.width
+        source: root.iconSource
+        sourceSize.width: 32
+        sourceSize.height: 32
+        smooth: true
+        mipmap: true
     }
 }

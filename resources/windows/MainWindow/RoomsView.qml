@@ -3,8 +3,8 @@ import Kelvandor.Controls 2.0
 import Kelvandor 2.0
 import Kelvandor.Utils 2.0
 
-// The chat rooms of the room server, filtered by the search text. A double click or Enter joins a
-// room; its menu joins, edits or deletes it.
+// The user's own meeting room, then the chat rooms of the room server, filtered by the search text. A
+// double click or Enter joins a room; its menu joins, edits or deletes it.
 ListView {
     id: root
 
@@ -32,6 +32,88 @@ ListView {
         menuHandler.showChatRoomMenu(chatRoomsFilter.roomJid(row), chatRoomsFilter.roomName(row))
     }
 
+    // The user's own meeting room heads the list: a double click joins it, its menu (a right click or
+    // the menu key on it) joins it and hands out its invitations.
+    header: Rectangle {
+        id: myRoom
+        objectName: "myRoomRow"
+        width: root.width
+        height: rootWindow.hasMyRoom ? root.rowHeight : 0
+        visible: rootWindow.hasMyRoom
+        enabled: rootWindow.myRoomReady
+        color: myRoomMouse.containsMouse ? Colors.alpha(newZorvStyle.getColor("HighlightBackground"), 0.06)
+                                         : newZorvStyle.getColor("ContentBackground")
+        activeFocusOnTab: visible && enabled
+        Accessible.role: Accessible.ListItem
+        Accessible.name: myRoomName.text
+
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            opacity: myRoom.enabled ? 1 : 0.5
+
+            Text {
+                id: myRoomName
+                width: parent.width
+                textFormat: Text.PlainText
+                text: qsTr("My Room") + rootWindow.languageChangeProperty
+                elide: Text.ElideRight
+                color: newZorvStyle.getColor("PrimaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: newZorvStyle.fontSizes.bodyLarge
+                font.weight: Font.Medium
+            }
+
+            Text {
+                width: parent.width
+                textFormat: Text.PlainText
+                text: qsTr("Your own meeting room") + rootWindow.languageChangeProperty
+                elide: Text.ElideRight
+                color: newZorvStyle.getColor("SecondaryContentText")
+                font.family: newZorvStyle.fontFamily
+                font.pixelSize: newZorvStyle.fontSizes.small
+            }
+        }
+
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 14
+            height: 1
+            color: newZorvStyle.getColor("Separators")
+        }
+
+        MouseArea {
+            id: myRoomMouse
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: {
+                myRoom.forceActiveFocus()
+                if (mouse.button === Qt.RightButton)
+                    menuHandler.showMyRoomMenu()
+            }
+            onDoubleClicked: {
+                if (mouse.button === Qt.LeftButton)
+                    menuHandler.startMyRoom()
+            }
+        }
+
+        Keys.onReturnPressed: menuHandler.startMyRoom()
+        Keys.onEnterPressed: menuHandler.startMyRoom()
+        Keys.onPressed: {
+            if (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier))) {
+                menuHandler.showMyRoomMenu()
+                event.accepted = true
+            }
+        }
+    }
+
     delegate: Rectangle {
         id: row
         objectName: "roomRow"
@@ -56,7 +138,8 @@ ListView {
                 objectName: "roomName"
                 width: parent.width
                 textFormat: Text.PlainText
-                text: model.roomName
+                // The room's owner chose the name and the subject: one line each, whatever they typed.
+                text: qmlHelper.stripWhiteSpaceChars(model.roomName)
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("PrimaryContentText")
                 font.family: newZorvStyle.fontFamily
@@ -73,7 +156,8 @@ ListView {
                     var kind = model.membersOnly ? qsTr("Private Room") : qsTr("Public Room")
                     if (model.passwordProtected)
                         kind += " · " + qsTr("Password")
-                    return (model.subject.length > 0 ? kind + " · " + model.subject : kind)
+                    var subject = qmlHelper.stripWhiteSpaceChars(model.subject)
+                    return (subject.length > 0 ? kind + " · " + subject : kind)
                            + rootWindow.languageChangeProperty
                 }
                 color: newZorvStyle.getColor("SecondaryContentText")

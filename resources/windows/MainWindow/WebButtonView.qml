@@ -81,13 +81,14 @@ FocusScope {
         focus: true
         visible: root.ready && !root.direct && !root.pageShown
         keyNavigationWraps: false
-        model: root.ready ? root.handler.linkGroups : []
+        model: root.ready ? root.handler.linkGroups : null
         currentIndex: -1
 
         delegate: Column {
             id: group
             width: links.width
-            readonly property var groupLinks: modelData.links
+            readonly property string groupName: model.name
+            readonly property var groupLinks: model.linkList
 
             Text {
                 width: parent.width
@@ -95,7 +96,7 @@ FocusScope {
                 topPadding: 8
                 bottomPadding: 4
                 textFormat: Text.PlainText
-                text: modelData.name
+                text: group.groupName
                 elide: Text.ElideRight
                 color: newZorvStyle.getColor("SecondaryContentText")
                 font.family: newZorvStyle.fontFamily

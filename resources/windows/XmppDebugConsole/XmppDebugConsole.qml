@@ -142,7 +142,8 @@ Rectangle {
                 anchors.rightMargin: 4
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
-                text: model.prefix + model.text
+                // Sent and received stanzas as an indented tree.
+                text: model.prefix + (model.kind === "other" ? model.text : qmlHelper.formatXmlToTree(model.text).trim())
                 font.family: "monospace"
                 font.pixelSize: newZorvStyle.fontSizes.body
                 color: rowItem.selected ? root.colour("HighlightText") : root.colorOf(model.kind)

@@ -8,6 +8,7 @@
 #include "../../common/chatrows.h"
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
+#include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -41,6 +42,7 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/EventPlayer.h>
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -242,6 +244,7 @@ private slots:
     void selectedMessagesAreCopied();
     void seenMessagesAreNoLongerUnread();
     void typingGoesOnWhileAToasterAppears();
+    void lostMessageSaysSo();
 
 private:
     // The peer's message opened from its toaster as the main window's tab, once the chat's input is drawn.
@@ -1009,6 +1012,47 @@ void TestChatRoad::typingGoesOnWhileAToasterAppears()
     QVERIFY(icon);
     QVERIFY(click(toaster, icon));
     QTRY_VERIFY(shownChatWith(address("hannah.lindqvist")));
+}
+
+// The service loses the next message (the demo line sendfail): the user is told so in a box, the
+// conversation does not show it, and the next message goes through.
+void TestChatRoad::lostMessageSaysSo()
+{
+    Utils::CommunicationSessionUiData* uiData
+        = openChat(QStringLiteral("tomasz.wielgosz"), QStringLiteral("Did you get my note?"));
+    QVERIFY(uiData);
+    ChatInterface* chat = m_Session->getChat();
+    Orq::Simulation::EventPlayer player(app()->client()->service(), app()->currentSession());
+    QCOMPARE(player.parse(QStringLiteral("0 sendfail %1 next").arg(m_Session->address())), 0);
+    QSignalSpy played(&player, &Orq::Simulation::EventPlayer::finished);
+    player.start();
+    QVERIFY(!played.isEmpty() || played.wait());
+
+    TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Ok});
+    QSignalSpy sent(chat, &ChatInterface::messageSent);
+    QQuickItem* field = shownSceneItem(mainWindow(), uiData, QStringLiteral("messageField"));
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(mainWindow(), QStringLiteral("Not yet"));
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QTRY_COMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Error Sending Message"));
+    QCOMPARE(answerer.seen().first().text,
+        QStringLiteral("Your message could not be sent due to a network issue. Because of this some chat messages "
+                       "might not be visible in the history."));
+    QCOMPARE(sent.count(), 0);
+    QVERIFY(sentTexts(chat).isEmpty());
+
+    QTRY_VERIFY(TestSupport::openMessageBoxes().isEmpty());
+    mainWindow()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+    QVERIFY(click(mainWindow(), field));
+    QTRY_VERIFY(field->hasActiveFocus());
+    typeText(mainWindow(), QStringLiteral("Now it is there"));
+    QTest::keyClick(mainWindow(), Qt::Key_Return);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sentTexts(chat), QStringList{QStringLiteral("Now it is there")});
+    QCOMPARE(answerer.seen().size(), 1);
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestChatRoad)

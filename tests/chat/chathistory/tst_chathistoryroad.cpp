@@ -466,7 +466,7 @@ void TestChatHistoryRoad::videoMessageShowsItsWholeLength()
     QTRY_VERIFY((watch = shownWatchButton()));
     QQuickItem* length = findItem(watch->parentItem(), QStringLiteral("historyEntryDuration"));
     QVERIFY(length && length->isVisible());
-    QCOMPARE(length->property("text").toString(), QStringLiteral("0:05"));
+    QCOMPARE(length->property("text").toString(), QStringLiteral("00:05"));
     const qreal end = length->mapToScene(QPointF(length->width(), 0)).x();
     const qreal room = watch->mapToScene(QPointF(0, 0)).x();
     QTRY_VERIFY2(length->width() >= length->implicitWidth() && end <= room,

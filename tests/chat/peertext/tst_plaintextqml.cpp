@@ -16,9 +16,11 @@
 namespace {
 
 // Items that show markup the program made itself: the chat formatter's escaped messages and
-// information lines. Keyed by file and objectName.
+// information lines, the contact picker's names escaped by the QML helper with the search hits
+// marked. Keyed by file and objectName.
 const QSet<QString> KOwnMarkup = {
     QStringLiteral("windows/Chat/ChatMessageDelegate.qml#messageText"),
+    QStringLiteral("windows/CommunicationsWindow/ContactPicker.qml#pickerRowName"),
     QStringLiteral("windows/Chat/InfoMessageDelegate.qml#infoText"),
     QStringLiteral("windows/Chat/ChatView.qml#unreadBadge"),
 };

@@ -1,7 +1,8 @@
 // The chat side of a session through the signed-in application, the simulated service and the real
 // windows: deleting the chat's history after the question, files dropped on the conversation (a
-// type the service refuses is turned away and its box lists the refused types), a guest asking to
-// join from a toaster, and the chat toaster's time, which is when the peer wrote.
+// type the service refuses is turned away and its box lists the refused types; a file over the
+// service's size limit stays with the user), a guest asking to join from a toaster, and the chat
+// toaster's time, which is when the peer wrote.
 #include "../../common/demosession.h"
 #include "../../common/logwatch.h"
 #include "../../common/messagebox_answerer.h"
@@ -30,6 +31,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/Controllers/FtController.h>
+#include <Orq/Data/FTAdapter.h>
 #include <Orq/Data/Message.h>
 #include <Orq/Models/ChatModel.h>
 #include <Orq/Models/FTModel.h>
@@ -164,6 +166,7 @@ private slots:
     void deletingHistoryAsksFirst_data();
     void deletingHistoryAsksFirst();
     void droppedFilesAreSentUnlessRefused();
+    void fileOverTheLimitIsNotSent();
     void guestIsAnsweredFromTheToaster_data();
     void guestIsAnsweredFromTheToaster();
     void chatToasterShowsWhenTheMessageWasSent();
@@ -305,6 +308,52 @@ void TestSessionChatRoad::droppedFilesAreSentUnlessRefused()
     QTRY_VERIFY((box = shownMessageWindow()));
     QCOMPARE(box->windowTitle(), QStringLiteral("File Type Not Allowed"));
     QCOMPARE(box->text(), QStringLiteral("Following file types are not allowed\n\nexe, bat, cmd, scr"));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+}
+
+// Files dropped on the conversation up to the service's limit go to the peer; one a byte over it
+// stays with the user, and the conversation says so.
+void TestSessionChatRoad::fileOverTheLimitIsNotSent()
+{
+    TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+    Utils::CommunicationSessionUiData* uiData
+        = openChat(QStringLiteral("hannah.lindqvist"), QStringLiteral("Send me the recording"));
+    QVERIFY(uiData);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString atLimit = dir.filePath(QStringLiteral("meeting.wav"));
+    const QString overLimit = dir.filePath(QStringLiteral("meeting-full.wav"));
+    for (const QString& path : {atLimit, overLimit}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Sparse: the size is what counts, not the bytes on the disk.
+        QVERIFY(file.resize(Orq::Data::FTAdapter::KMaxFileSize + (path == overLimit ? 1 : 0)));
+    }
+    Orq::Controllers::FtController* transfers = Orq::Controllers::FtController::forSession(app()->currentSession());
+    Orq::Models::FTModel* sent = transfers->getCreateFTModel(m_Session->getContact());
+    QVERIFY(sent);
+    const int before = sent->rowCount();
+
+    QQuickWindow* window = moveToWindow(uiData);
+    QVERIFY(window);
+    QQuickItem* list = shownSceneItem(window, uiData, QStringLiteral("messageList"));
+    dropFiles(window, list->mapToScene(QPointF(list->width() / 2, list->height() / 2)),
+        {QUrl::fromLocalFile(overLimit), QUrl::fromLocalFile(atLimit)});
+
+    QCOMPARE(sent->rowCount(), before + 1);
+    QCOMPARE(sent->index(before, 0).data(Orq::Models::FTModel::FileNameRole).toString(), QStringLiteral("meeting.wav"));
+    QTRY_VERIFY([&] {
+        QList<QQuickItem*> lines;
+        collect(list, QStringLiteral("infoText"), lines);
+        for (QQuickItem* line : lines) {
+            if (line->isVisible()
+                && line->property("text").toString()
+                    == QStringLiteral(
+                        "The file <b>meeting-full.wav</b> is larger than the service accepts and was not sent."))
+                return true;
+        }
+        return false;
+    }());
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 

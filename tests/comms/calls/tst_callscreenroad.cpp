@@ -23,6 +23,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 #include <Orq/MediaEngine/CallBase.h>
+#include <Orq/MediaEngine/CallController.h>
 
 #include <QPixmap>
 #include <QPointer>
@@ -182,6 +183,7 @@ private slots:
     void recordingShows();
     void controlsStayPut_data();
     void controlsStayPut();
+    void speakerButtonMutesTheSound();
 };
 
 // No to "Confirm Call" keeps the second caller waiting: the call rings on with its toaster and the
@@ -267,6 +269,7 @@ void TestCallScreenRoad::controlsStayPut_data()
     QTest::addColumn<QString>("button");
     QTest::newRow("mute") << QStringLiteral("muteButton");
     QTest::newRow("hold") << QStringLiteral("holdButton");
+    QTest::newRow("speaker") << QStringLiteral("speakerButton");
 }
 
 // A press that changes a button's label (Mute to Unmute, Hold to Unhold) moves no button of the row.
@@ -291,6 +294,33 @@ void TestCallScreenRoad::controlsStayPut()
     QVERIFY(nextFrame(host));
     saveShot(host, QStringLiteral("controls-") + button);
     QCOMPARE(buttonPlaces(row), before);
+}
+
+// The speaker button of a call mutes the computer's sound and a second press brings it back; the
+// button shows which it is.
+void TestCallScreenRoad::speakerButtonMutesTheSound()
+{
+    Orq::MediaEngine::IMediaHandlerAudio* audio
+        = TestSupport::Demo::app()->currentSession()->callController()->GetMediaHandlerAudio();
+    QVERIFY(audio);
+    // The computer's sound, as the other tests of the road may have left it.
+    audio->setOutputMute(false);
+    QPointer<CommunicationSession> session;
+    Utils::CommunicationSessionUiData* uiData
+        = TestSupport::Road::shownCall(QStringLiteral("tomasz.wielgosz"), session);
+    QVERIFY(uiData);
+    QQuickWindow* host = nullptr;
+    QQuickItem* speaker = nullptr;
+    QTRY_VERIFY((speaker = sessionItem(uiData, QStringLiteral("speakerButton"), &host)) && speaker->isVisible());
+    QCOMPARE(speaker->property("label").toString(), QStringLiteral("Mute Speaker"));
+
+    for (const bool muted : {true, false}) {
+        QVERIFY(TestSupport::click(host, speaker));
+        QTRY_COMPARE(audio->outputMute(), muted);
+        QTRY_COMPARE(speaker->property("checked").toBool(), muted);
+        QCOMPARE(speaker->property("label").toString(),
+            muted ? QStringLiteral("Unmute Speaker") : QStringLiteral("Mute Speaker"));
+    }
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestCallScreenRoad)

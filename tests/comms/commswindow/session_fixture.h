@@ -96,8 +96,9 @@ class UiData : public QObject
     Q_PROPERTY(int rightPaneWidth READ rightPaneWidth WRITE setRightPaneWidth NOTIFY rightPaneWidthChanged)
     Q_PROPERTY(bool isActiveTab READ isActiveTab NOTIFY isActiveTabChanged)
     Q_PROPERTY(int uiShowMode READ uiShowMode CONSTANT)
-    // A session without a card or a share.
+    // A session without a card, a share or the computer's volume.
     Q_PROPERTY(QObject* contactCardData READ nothing CONSTANT)
+    Q_PROPERTY(QObject* mediaVolumeHelper READ nothing CONSTANT)
     Q_PROPERTY(QObject* receivedShare READ nothing CONSTANT)
     Q_PROPERTY(bool receivingShare READ no CONSTANT)
     Q_PROPERTY(bool shareAvailable READ no CONSTANT)

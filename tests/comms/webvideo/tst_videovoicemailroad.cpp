@@ -51,7 +51,9 @@ QStringList drawnTexts(QQuickItem* item)
 QString minutesAndSeconds(qint64 milliseconds)
 {
     const qint64 seconds = qRound64(milliseconds / 1000.0);
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QRectF>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QSize>
@@ -151,6 +152,7 @@ private slots:
     void logUploadFails();
     void logUploadKeepsItsSecrets();
     void logUploadRunnerFailureIsShown();
+    void logUploadWithoutAccountSaysSo();
     void scriptExitCodeGivesState_data();
     void scriptExitCodeGivesState();
     void pointerHidesWhenIdleButNotDuringUpload();
@@ -393,6 +395,26 @@ void TestConfRoomRoad::logUploadKeepsItsSecrets()
     for (const QString& link : links)
         QFile::remove(link);
     QFile::remove(victim);
+}
+
+// A room whose organisation names no log server (the demo's Board Room) starts no script: the window
+// says the upload failed, with the state's number.
+void TestConfRoomRoad::logUploadWithoutAccountSaysSo()
+{
+    using Id = Orq::Configuration::ConfigId;
+    const QString host = configured(Id::LogUploadHost);
+    TestSupport::Demo::setConfig(Id::LogUploadHost, QString());
+    const auto restore = qScopeGuard([host] { TestSupport::Demo::setConfig(Id::LogUploadHost, host); });
+    QML::ConferenceRoomAppWindow* window = openRoom(QSize(1920, 1080));
+    QML::LogsUploaderDialog* dialog = openUploader(window);
+    QVERIFY(dialog);
+    QSignalSpy runs(dialog, &QML::LogsUploaderDialog::taskStateChanged);
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    QTRY_COMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), QStringLiteral("Log upload failed. (6)"));
+    QCOMPARE(dialog->state(), QML::LogsUploaderDialog::NoUploadAccountFailure);
+    QCOMPARE(runs.count(), 0);
+    QVERIFY(Upload::uploads().isEmpty());
+    QCOMPARE(taskFolders(), QStringList());
 }
 
 // A script that cannot be started ends the upload with a failure the window shows.

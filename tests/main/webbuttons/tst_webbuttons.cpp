@@ -214,7 +214,7 @@ private slots:
         QVERIFY(fixture.waitReady());
         QCOMPARE(fixture.handler->isDirect(), direct);
         QCOMPARE(fixture.handler->targetMain(), targetMain);
-        QCOMPARE(fixture.handler->linkGroups().size(), groups);
+        QCOMPARE(fixture.handler->linkGroups()->rowCount(), groups);
         QCOMPARE(fixture.handler->error(), error);
     }
 

@@ -771,8 +771,8 @@ void TestMenuBarHandler::menuTexts_data()
     QTest::newRow("calls viewed") << int(MenuBar::ActionId::EMarkCallAsViewed) << "&Mark as Viewed" << false;
     QTest::newRow("voicemails viewed") << int(MenuBar::ActionId::EMarkVoiceMailAsViewed) << "&Mark as Viewed" << false;
     QTest::newRow("demote") << int(MenuBar::ActionId::EDemoteFromModerator) << "Demote from Moderator" << false;
-    QTest::newRow("participant share") << int(MenuBar::ActionId::EStopParticipantShare) << "End Participant's Share"
-                                       << false;
+    QTest::newRow("participant share: the session's scene names it")
+        << int(MenuBar::ActionId::EStopParticipantShare) << "" << false;
     QTest::newRow("transfer to executive: follows a name")
         << int(MenuBar::ActionId::ETransferToExecutive) << "" << false;
     QTest::newRow("invalid action") << int(MenuBar::ActionId::EInvalid) << "" << true;

@@ -201,6 +201,21 @@ private slots:
         QTRY_VERIFY(!yuki(uiData)->isMuted());
     }
 
+    // The entry that ends another participant's share takes its name from the session's scene,
+    // where the call shows.
+    void participantShareEntryIsNamedByTheScene()
+    {
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData
+            = TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), session);
+        QVERIFY(uiData);
+        QVERIFY(TestSupport::Road::shownSessionWindow(uiData));
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        MenuItem* item = store->getMenuItem(MenuBar::ActionId::EStopParticipantShare);
+        QVERIFY(item);
+        QTRY_COMPARE(item->getText(), QStringLiteral("End Participant's Share"));
+    }
+
     // Send File asks for the files in front of the call's window.
     void sendFileAsksForTheFiles()
     {

@@ -1234,7 +1234,7 @@ void TestOrqModels::timelineFilter()
     Models::TimelineFilter filter(nullptr);
     Tester tester(&filter, kQtTest);
     filter.setSourceModel(&timeline);
-    filter.setType(type);
+    filter.resetFilter(type);
     QCOMPARE(filter.rowCount(), rows);
     if (type < Models::TimelineFilter::Calls || type > Models::TimelineFilter::Chats)
         return;

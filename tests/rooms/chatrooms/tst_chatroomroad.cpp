@@ -24,6 +24,7 @@
 #include <Orq/Models/ChatRoomsFilter.h>
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Settings.h>
+#include <Orq/Simulation/EventPlayer.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +42,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 using Orq::Controllers::XmppChatController;
@@ -390,6 +394,61 @@ private slots:
         QTRY_VERIFY(!roomChat(jid));
     }
 
+    // The room server refuses the next edit, then the next deletion (the demo line roomrefuse): each
+    // says so in its box, and the room stays as it was.
+    void refusedEditAndDeletionSaySo()
+    {
+        QVERIFY(roomController()->hasRoom(m_RoomJid));
+        const auto refuseNext = [this] {
+            Orq::Simulation::EventPlayer player(app()->client()->service(), app()->currentSession());
+            if (player.parse(QStringLiteral("0 roomrefuse %1 next").arg(m_RoomJid)) != 0)
+                return false;
+            QSignalSpy played(&player, &Orq::Simulation::EventPlayer::finished);
+            player.start();
+            return !played.isEmpty() || played.wait();
+        };
+        const auto shownBox = [](const QString& title, const QString& text) {
+            Dialogs::MessageWindow* box = nullptr;
+            const bool shown = QTest::qWaitFor([&] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    auto* window = qobject_cast<Dialogs::MessageWindow*>(widget);
+                    if (window && window->isVisible() && window->windowTitle() == title)
+                        box = window;
+                }
+                return box != nullptr;
+            });
+            if (!shown)
+                return false;
+            const bool said = box->text() == text;
+            box->close();
+            return said;
+        };
+        const int history = roomController()->room(m_RoomJid).maxHistory;
+
+        QVERIFY(refuseNext());
+        QVERIFY(pickRoomAction(QStringLiteral("Launch Plan"), QStringLiteral("Edit Room")));
+        Dialogs::ConfigureRoom* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleWidget<Dialogs::ConfigureRoom>()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::mouseClick(namedChild<QCheckBox>(dialog, "enableHistory"), Qt::LeftButton);
+        QTest::mouseClick(namedChild<QPushButton>(dialog, "editButton"), Qt::LeftButton);
+        QVERIFY(shownBox(QStringLiteral("Error Editing Room"),
+            QStringLiteral("You are not the owner of this room. Only the owner can edit the room.")));
+        QCOMPARE(roomController()->room(m_RoomJid).maxHistory, history);
+        if (dialog && dialog->isVisible())
+            dialog->close();
+
+        QVERIFY(refuseNext());
+        QVERIFY(pickRoomAction(QStringLiteral("Launch Plan"), QStringLiteral("Delete Room")));
+        Dialogs::DeleteRoomDialog* question = nullptr;
+        QTRY_VERIFY((question = visibleWidget<Dialogs::DeleteRoomDialog>()));
+        QTest::mouseClick(namedChild<QPushButton>(question, "yesButton"), Qt::LeftButton);
+        QVERIFY(shownBox(QStringLiteral("Error Deleting Room"),
+            QStringLiteral("You are not the owner of this room. Only the owner can delete the room.")));
+        QVERIFY(roomController()->hasRoom(m_RoomJid));
+        QVERIFY(roomRowNamed(QStringLiteral("Launch Plan")));
+    }
+
     void deletesTheRoomAfterTheQuestion()
     {
         QVERIFY(roomController()->hasRoom(m_RoomJid));
@@ -436,6 +495,43 @@ private slots:
         QVERIFY(enabled.value(QStringLiteral("Join Room")));
         QCOMPARE(enabled.value(QStringLiteral("Edit Room")), owner);
         QCOMPARE(enabled.value(QStringLiteral("Delete Room")), owner);
+    }
+
+    // The user's own meeting room heads the list: its menu joins it and hands out its invitations
+    // (no Add Room, which is the left pane's), and a double click joins it.
+    void myRoomHeadsTheList()
+    {
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = findItem(mainWindow()->contentItem(), QStringLiteral("myRoomRow"))) && row->isVisible()
+            && row->isEnabled());
+        QVERIFY(TestSupport::waitUntilReachable(mainWindow(), row, [] { return QPointF(20, 10); }));
+        shot(mainWindow()->screen()->grabWindow(mainWindow()->winId()).toImage(), "rooms-list");
+        QTest::mouseClick(mainWindow(), Qt::RightButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
+        QMenu* menu = openPopupMenu();
+        QVERIFY(menu);
+        QStringList entries;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible())
+                entries << action->text();
+        }
+        menu->close();
+        QVERIFY2(entries.contains(QStringLiteral("Join My Room"))
+                && entries.contains(QStringLiteral("Copy My Room Invitation"))
+                && !entries.contains(QStringLiteral("Add Room")),
+            qPrintable(entries.join(QLatin1Char('|'))));
+
+        const auto ownRoom = []() -> Orq::Controllers::CommunicationSession* {
+            for (Orq::Controllers::CommunicationSession* session : TestSupport::Demo::comms()->sessions()) {
+                if (!session->hasEnded() && session->isMyRoomSession())
+                    return session;
+            }
+            return nullptr;
+        };
+        QVERIFY(!ownRoom());
+        QTest::mouseDClick(mainWindow(), Qt::LeftButton, Qt::NoModifier, row->mapToScene(QPointF(20, 10)).toPoint());
+        QTRY_VERIFY(ownRoom());
+        ownRoom()->close();
+        QTRY_VERIFY(!ownRoom());
     }
 
     // A double click on a room, or Enter on the selected one, joins it as its menu's Join Room does.

@@ -22,6 +22,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -355,6 +356,47 @@ private slots:
         QVERIFY(pick(host, QStringLiteral("View Profile")));
         QTRY_COMPARE(int(card->getMode()), int(Orq::Utils::ContactCardModes::ViewMode));
         QVERIFY(card->getContact() && card->getContact()->imAddress().compare(tomasz, Qt::CaseInsensitive) == 0);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // While the service keeps the contact list read-only nobody can be added: the stranger's row
+    // offers neither New Contact nor a profile, which a stranger has none of; once the list takes
+    // edits again, New Contact is back.
+    void readOnlyListOffersNoNewContact()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        const QString room = RoomsView::rooms()->roomAddress(QStringLiteral("release"));
+        const QString tomasz = TestSupport::Demo::address(QStringLiteral("tomasz.wielgosz"));
+        const QString stranger = QStringLiteral("noor.haddad@partners.example");
+        QVERIFY(TestSupport::Events::play(QStringLiteral("0 readonlycontacts on\n0 room %1 %2 Release 4.3\n"
+                                                         "0 roomjoin %1 %3\n")
+                                              .arg(room, tomasz, stranger)));
+        QPointer<Orq::Controllers::CommunicationSession> session = roomSession(room);
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = TestSupport::Road::openFromToaster(session);
+        QVERIFY(uiData);
+        QTRY_VERIFY(personRow(uiData, stranger));
+        const auto editable
+            = [] { return !TestSupport::Demo::app()->currentSession()->contactsManager()->isReadOnly(); };
+        QTRY_VERIFY(!editable());
+        const auto editableAgain = qScopeGuard([&editable] {
+            if (!editable())
+                TestSupport::Events::play(QStringLiteral("0 readonlycontacts off\n"));
+        });
+
+        // A menu without an entry does not open at all.
+        QStringList entries;
+        QQuickWindow* host = rightClickPerson(uiData, stranger, entries);
+        QVERIFY2(!entries.contains(QStringLiteral("New Contact")) && !entries.contains(QStringLiteral("View Profile"))
+                && !entries.contains(QStringLiteral("Edit Profile")),
+            qPrintable(entries.join('|')));
+        QVERIFY(TestSupport::closeMenus());
+
+        QVERIFY(TestSupport::Events::play(QStringLiteral("0 readonlycontacts off\n")));
+        QTRY_VERIFY(editable());
+        host = rightClickPerson(uiData, stranger, entries);
+        QVERIFY(host);
+        QVERIFY2(entries.contains(QStringLiteral("New Contact")), qPrintable(entries.join('|')));
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 

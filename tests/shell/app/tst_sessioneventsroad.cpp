@@ -142,16 +142,20 @@ class TestSessionEventsRoad : public QObject
 
     // The user's share of a call with the person, started with the call's Share button and the
     // selector's first display; the call's UI object once the share runs, or null.
-    Utils::CommunicationSessionUiData* sharingCall(const QString& person, QPointer<CommunicationSession>& session)
+    Utils::CommunicationSessionUiData* sharingCall(
+        const QString& person, QPointer<CommunicationSession>& session, bool ownWindow = false)
     {
         Utils::CommunicationSessionUiData* uiData = TestSupport::Road::shownCall(person, session);
+        if (uiData && ownWindow && !TestSupport::Road::shownSessionWindow(uiData))
+            return nullptr;
         QQuickItem* button = nullptr;
+        QQuickWindow* host = nullptr;
         if (!uiData || !QTest::qWaitFor([&] {
-                button = TestSupport::Road::sessionItem(uiData, QStringLiteral("shareButton"));
+                button = TestSupport::Road::sessionItem(uiData, QStringLiteral("shareButton"), &host);
                 return button && button->isEnabled();
             }))
             return nullptr;
-        if (!TestSupport::click(mainWindow(), button))
+        if (!TestSupport::click(host, button))
             return nullptr;
         QPointer<QML::YrmShareSelector> selector;
         if (!QTest::qWaitFor([&] { return (selector = uiData->shareSelector()) && selector->isExposed(); }))
@@ -234,6 +238,11 @@ private slots:
         QTest::newRow("broadcast to the people listed")
             << "0 broadcast " + bob + ',' + address(QStringLiteral("hannah.lindqvist")) + " Lunch moved" << bob
             << QStringLiteral("Broadcast (%1, %2)").arg(nameOf("bob"), nameOf("hannah.lindqvist"));
+        // The user is among the people listed, and is named nowhere in the title.
+        QTest::newRow("broadcast listing the user")
+            << "0 broadcast " + bob + ',' + address(QStringLiteral("alice")) + ','
+                + address(QStringLiteral("hannah.lindqvist")) + " Lunch moved again"
+            << bob << QStringLiteral("Broadcast (%1, %2)").arg(nameOf("bob"), nameOf("hannah.lindqvist"));
         QTest::newRow("someone in the user's own room")
             << "0 room %own " + bob + " Weekly planning" << QStringLiteral("%own") << QStringLiteral("My Room (%1)");
     }
@@ -294,6 +303,23 @@ private slots:
         QVERIFY(uiData);
         QVERIFY(play(QStringLiteral("0 share %1 %2").arg(session->address(), kind)));
         QTRY_VERIFY(seen(uiData, answerer));
+    }
+
+    // The call has its own window before the user shares; when the shared screen goes away, the
+    // window comes in front of the main window to say so.
+    void lostShareBringsTheWindowForward()
+    {
+        QPointer<CommunicationSession> session;
+        Utils::CommunicationSessionUiData* uiData = sharingCall(QStringLiteral("ines.carvalho"), session, true);
+        QVERIFY(uiData);
+        QPointer<QML::CommunicationsWindow> window = TestSupport::Road::windowOf(uiData);
+        QVERIFY(window);
+        mainWindow()->requestActivate();
+        QTRY_VERIFY(mainWindow()->isActive() && !window->isActive());
+        QVERIFY(play(QStringLiteral("0 share %1 gone").arg(session->address())));
+        QTRY_VERIFY(window && window->isActive());
+        QTRY_COMPARE(textOf(TestSupport::Road::sessionItem(uiData, QStringLiteral("shareErrorText"))),
+            QStringLiteral("Unable to continue share, selected application or screen not available."));
     }
 
     void activationReachesTheWindow_data()

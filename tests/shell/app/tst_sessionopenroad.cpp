@@ -311,6 +311,41 @@ private slots:
         QCOMPARE(compiledAhead(main).size(), 1);
     }
 
+    // Ctrl+T switches the main window's Always on Top and the application's command shows the switch; the
+    // next sign-in reads the choice back, into the window and into the command.
+    void alwaysOnTopCommandFollowsTheMainWindow()
+    {
+        const auto pressCtrlT = [] {
+            QML::MainWindow* main = app()->getMainWindow();
+            main->show();
+            main->requestActivate();
+            if (!QTest::qWaitForWindowActive(main))
+                return false;
+            QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
+            return true;
+        };
+        QAction* onTop = action(Providers::ActionAlwaysOnTop);
+        QVERIFY(!app()->getMainWindow()->alwaysOnTop());
+        for (const bool expected : {true, false, true}) {
+            QVERIFY(pressCtrlT());
+            QTRY_COMPARE(app()->getMainWindow()->alwaysOnTop(), expected);
+            QCOMPARE(onTop->isChecked(), expected);
+        }
+
+        QVERIFY(signInAgainAfter([onTop] {
+            // The sign-in window has no such command: nothing may hold the mark over.
+            onTop->setChecked(false);
+            return true;
+        }));
+        QTRY_VERIFY(app()->getMainWindow()->alwaysOnTop());
+        QVERIFY(onTop->isCheckable());
+        QVERIFY(onTop->isChecked());
+
+        QVERIFY(pressCtrlT());
+        QTRY_VERIFY(!app()->getMainWindow()->alwaysOnTop());
+        QVERIFY(!onTop->isChecked());
+    }
+
     void cleanupTestCase()
     {
         TestSupport::Demo::configureAccount(QStringLiteral("alice"), {{int(Config::MyRoomPinsPrivate), false}});

@@ -57,7 +57,6 @@ private slots:
         QTest::addColumn<QString>("kind");
 
         const QString message = QStringLiteral("<message to='bob'><body>hi</body></message>");
-        const QString tree = QStringLiteral("<message to=\"bob\">\n    <body>hi</body>\n</message>");
         QTest::newRow("debug") << int(QXmppLogger::DebugMessage) << "x" << QList<int>() << "DEBUG: "
                                << "x"
                                << "other";
@@ -73,10 +72,10 @@ private slots:
         QTest::newRow("unknown type") << 99 << "x" << QList<int>() << "ERROR NOT FOUND: "
                                       << "x"
                                       << "other";
-        QTest::newRow("received as tree")
-            << int(QXmppLogger::ReceivedMessage) << message << QList<int>() << "RECEIVED: " << tree << "received";
-        QTest::newRow("sent as tree") << int(QXmppLogger::SentMessage) << message << QList<int>() << "SENT: " << tree
-                                      << "sent";
+        QTest::newRow("received") << int(QXmppLogger::ReceivedMessage) << message << QList<int>()
+                                  << "RECEIVED: " << message << "received";
+        QTest::newRow("sent") << int(QXmppLogger::SentMessage) << message << QList<int>() << "SENT: " << message
+                              << "sent";
         QTest::newRow("received, not XML, as it came")
             << int(QXmppLogger::ReceivedMessage) << "<open" << QList<int>() << "RECEIVED: "
             << "<open"
@@ -99,10 +98,10 @@ private slots:
             << int(QXmppLogger::ReceivedMessage) << KVcardAndPubsub << QList<int>{1} << "INFO: "
             << "Dropped pubsub stanza."
             << "other";
-        QTest::newRow("all off shows the tree")
+        QTest::newRow("all off shows the stanza")
             << int(QXmppLogger::ReceivedMessage) << "<iq><vCard xmlns='vcard-temp'/></iq>" << QList<int>{0, 1, 2, 3}
             << "RECEIVED: "
-            << "<iq>\n    <vCard xmlns=\"vcard-temp\"/>\n</iq>"
+            << "<iq><vCard xmlns='vcard-temp'/></iq>"
             << "received";
         QTest::newRow("information rows are never dropped")
             << int(QXmppLogger::InformationMessage) << "vcard-temp" << QList<int>() << "INFO: "

@@ -80,15 +80,6 @@ QStringList rows(QQuickWindow* console)
     }
 }
 
-bool anyRowStartsWith(QQuickWindow* console, const QString& start)
-{
-    for (const QString& row : rows(console)) {
-        if (row.startsWith(start))
-            return true;
-    }
-    return false;
-}
-
 void typeIntoItem(QQuickWindow* window, QQuickItem* field, const QString& text)
 {
     QVERIFY(TestSupport::click(window, field));
@@ -162,10 +153,12 @@ private slots:
         QQuickItem* input = findItem(root, QStringLiteral("stanzaInput"));
         typeIntoItem(console, input, QStringLiteral("<message to='bob'><body>hi</body></message>"));
         QVERIFY(TestSupport::click(console, findItem(root, QStringLiteral("receiveButton"))));
-        QTRY_VERIFY(anyRowStartsWith(console, QStringLiteral("RECEIVED: <message to=\"bob\">")));
+        // As an indented tree.
+        const QString tree = QStringLiteral("<message to=\"bob\">\n    <body>hi</body>\n</message>");
+        QTRY_VERIFY(rows(console).contains(QStringLiteral("RECEIVED: ") + tree));
 
         QVERIFY(TestSupport::click(console, findItem(root, QStringLiteral("sendButton"))));
-        QTRY_VERIFY(anyRowStartsWith(console, QStringLiteral("SENT: <message to=\"bob\">")));
+        QTRY_VERIFY(rows(console).contains(QStringLiteral("SENT: ") + tree));
 
         // Text that is no stanza is refused and shown as the user typed it.
         typeIntoItem(console, input, QStringLiteral("<b>bold</b"));

@@ -570,6 +570,9 @@ void TestQmlHelper::presenceIcon()
     QCOMPARE(m_Helper.getPresenceIcon(id), other);
     QCOMPARE(m_Helper.getPresenceIcon(id, false), other);
     QCOMPARE(m_Helper.getPresenceIcon(id, true), own);
+    // Every icon the tables name is shipped.
+    for (const QString& icon : {other, own})
+        QVERIFY2(icon.isEmpty() || m_Helper.checkResource(icon), qPrintable(icon));
 
     // QML calls the one-argument form through the meta-object.
     QString viaMetaObject;
@@ -943,7 +946,10 @@ void TestQmlHelper::formatXmlToTree_data()
                             << "<iq type=\"get\">\n    <query>\n        <item/>\n    </query>\n</iq>\n";
     QTest::newRow("text") << "<message><body>hi</body></message>"
                           << "<message>\n    <body>hi</body>\n</message>\n";
-    QTest::newRow("unparsable") << "not xml" << QString();
+    QTest::newRow("unparsable, as it came") << "not xml"
+                                            << "not xml";
+    QTest::newRow("stream opening, as it came") << "<stream:stream to='demo.example'>"
+                                                << "<stream:stream to='demo.example'>";
     QTest::newRow("empty") << QString() << QString();
 }
 

@@ -62,33 +62,89 @@ void TestQmlTypes::eachRegisteredName_data()
     QTest::addColumn<QString>("detail");
     QTest::addColumn<int>("value");
 
-    QTest::newRow("ToolTip") << Creatable << QString() << 0;
-    QTest::newRow("QmlWindow") << Creatable << QString() << 0;
-    QTest::newRow("Location") << Creatable << QString() << 0;
-    const char* const plain[] = {"QXmppLogger", "CommunicationsWindowMenuActions", "Call", "ChatModel", "ConfigXML",
-        "QAbstractItemModel", "QMenu", "FileTransfer", "QmlHelper", "Action", "Presence", "GroupsModel",
-        "CommunicationSession", "LoginWindow", "CommsSessionParticipant", "MessageModel", "LeftPaneButtonsModel",
-        "TimelineEntry", "TimelineFilter", "ConnectorData", "Contact", "SubSession", "WindowContext", "MenuItem",
-        "MenuModel", "ItemType", "SettingsPageType", "SettingsSectionType", "SettingsItemType", "SettingsItemTextId",
-        "SettingsItem", "SettingsSection", "WebcollabNew", "SecurityClassificationController", "ChatRoomsModel",
-        "TimelineEntryVoiceMail", "PresenceRulesHandler", "ConferenceRoomHelper"};
-    for (const char* name : plain)
-        QTest::newRow(name) << Uncreatable << reasonOf(QString::fromLatin1(name)) << 0;
-    QTest::newRow("CommsNotification") << Uncreatable
-                                       << QStringLiteral("CommunicationNotification cannot be created from QML") << 0;
-    QTest::newRow("UrlLoader") << Uncreatable << QStringLiteral("UrlLoader object cannot be created from QML") << 0;
-    QTest::newRow("MenuBarHandler") << Uncreatable << QStringLiteral("MenuBarHandler object cannot be created from QML")
-                                    << 0;
-    QTest::newRow("MenuBarMenuId") << Uncreatable << QStringLiteral("MenuId helper object cannot be created from QML")
-                                   << 0;
-    QTest::newRow("MenuBarActionId") << Uncreatable
-                                     << QStringLiteral("ActionId helper object cannot be created from QML") << 0;
-    QTest::newRow("MenuBarTextId") << Uncreatable << QStringLiteral("TextId helper object cannot be created from QML")
-                                   << 0;
-    QTest::newRow("ContactCardModes") << EnumsOnly << QStringLiteral("ReadOnlyMode") << 4;
-    QTest::newRow("FieldData") << EnumsOnly << QStringLiteral("JidField") << 12;
-    QTest::newRow("CommsUIDefs") << EnumsOnly << QStringLiteral("ShownInTab") << 2;
-    QTest::newRow("Logger") << Singleton << QString() << 0;
+    // The module's names in the order they are registered.
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        const char* detail; // null: the name followed by " cannot be created from QML"
+        int value;
+    } names[] = {
+        {"ToolTip", Creatable, "", 0},
+        {"DragArea", Creatable, "", 0},
+        {"CenteredFlow", Creatable, "", 0},
+        {"QmlClipboardAdapter", Creatable, "", 0},
+        {"Video", Creatable, "", 0},
+        {"ViewShareYrm", Creatable, "", 0},
+        {"Location", Creatable, "", 0},
+        {"FullScreenVideo", Creatable, "", 0},
+        {"FutureImage", Creatable, "", 0},
+        {"TextSelectionFocusItem", Creatable, "", 0},
+        {"OutsideItemPressArea", Creatable, "", 0},
+        {"SpaceRemoverRegExpValidator", Creatable, "", 0},
+        {"QmlWindow", Creatable, "", 0},
+        {"QXmppLogger", Uncreatable, nullptr, 0},
+        {"CommsNotification", Uncreatable, "CommunicationNotification cannot be created from QML", 0},
+        {"CommunicationsWindowMenuActions", Uncreatable, nullptr, 0},
+        {"Call", Uncreatable, nullptr, 0},
+        {"ChatModel", Uncreatable, nullptr, 0},
+        {"ConfigXML", Uncreatable, nullptr, 0},
+        {"QAbstractItemModel", Uncreatable, nullptr, 0},
+        {"QMenu", Uncreatable, nullptr, 0},
+        {"FileTransfer", Uncreatable, nullptr, 0},
+        {"Message", Uncreatable, nullptr, 0},
+        {"QmlHelper", Uncreatable, nullptr, 0},
+        {"Action", Uncreatable, nullptr, 0},
+        {"Presence", Uncreatable, nullptr, 0},
+        {"GroupsModel", Uncreatable, nullptr, 0},
+        {"WebcollabNew", Uncreatable, nullptr, 0},
+        {"SecurityClassificationController", Uncreatable, nullptr, 0},
+        {"CommunicationSession", Uncreatable, nullptr, 0},
+        {"LoginWindow", Uncreatable, nullptr, 0},
+        {"ChatRoomsModel", Uncreatable, nullptr, 0},
+        {"CommsSessionParticipant", Uncreatable, nullptr, 0},
+        {"MessageModel", Uncreatable, nullptr, 0},
+        {"LeftPaneButtonsModel", Uncreatable, nullptr, 0},
+        {"TimelineEntry", Uncreatable, nullptr, 0},
+        {"TimelineEntryVoiceMail", Uncreatable, nullptr, 0},
+        {"TimelineFilter", Uncreatable, nullptr, 0},
+        {"FieldData", EnumsOnly, "JidField", 12},
+        {"ConnectorData", Uncreatable, nullptr, 0},
+        {"Contact", Uncreatable, nullptr, 0},
+        {"SubSession", Uncreatable, nullptr, 0},
+        {"WebGroupsModel", Uncreatable, nullptr, 0},
+        {"PresenceRulesHandler", Uncreatable, nullptr, 0},
+        {"ScrapingObject", Uncreatable, nullptr, 0},
+        // Qt refuses a type name that starts with a lower-case letter.
+        {"WindowInformation", Uncreatable, "WindowInformationObject cannot be created from QML", 0},
+        {"SizeHelper", Uncreatable, "ConferenceRoomSizeHelper cannot be created from QML", 0},
+        {"ConferenceRoomHelper", Uncreatable, nullptr, 0},
+        {"ContactCardModes", EnumsOnly, "ReadOnlyMode", 4},
+        {"CommsUIDefs", EnumsOnly, "ShownInTab", 2},
+        {"UrlLoader", Uncreatable, "UrlLoader object cannot be created from QML", 0},
+        {"MenuBarHandler", Uncreatable, "MenuBarHandler object cannot be created from QML", 0},
+        {"WindowContext", Uncreatable, nullptr, 0},
+        {"MenuBarMenuId", Uncreatable, "MenuId helper object cannot be created from QML", 0},
+        {"MenuBarActionId", Uncreatable, "ActionId helper object cannot be created from QML", 0},
+        {"MenuBarTextId", Uncreatable, "TextId helper object cannot be created from QML", 0},
+        {"MenuItem", Uncreatable, nullptr, 0},
+        {"MenuModel", Uncreatable, nullptr, 0},
+        {"ItemType", Uncreatable, nullptr, 0},
+        {"SettingsPageType", Uncreatable, nullptr, 0},
+        {"SettingsSectionType", Uncreatable, nullptr, 0},
+        {"SettingsItemType", Uncreatable, nullptr, 0},
+        {"SettingsItemTextId", Uncreatable, nullptr, 0},
+        {"SettingsItem", Uncreatable, nullptr, 0},
+        {"SettingsSection", Uncreatable, nullptr, 0},
+        {"ConferenceRoomAdminUi", Uncreatable, nullptr, 0},
+        {"LogsUploaderDialog", Uncreatable, nullptr, 0},
+        {"Logger", Singleton, "", 0},
+    };
+    for (const auto& entry : names) {
+        const QString detail
+            = entry.detail ? QString::fromLatin1(entry.detail) : reasonOf(QString::fromLatin1(entry.name));
+        QTest::newRow(entry.name) << entry.kind << detail << entry.value;
+    }
 }
 
 void TestQmlTypes::eachRegisteredName()

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -38,6 +39,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
         // Until her profile comes she goes by her address, whose colour is another.
         QVERIFY(TestSupport::Demo::ownProfileArrived());
+    }
+
+    // The user's own state has icons of its own; the people listed show theirs, each a shipped picture.
+    void presenceShowsItsIcon()
+    {
+        QQuickItem* own = TestSupport::findItem(mainWindow()->contentItem(), QStringLiteral("ownAvatar"));
+        QQuickItem* ownIcon = own ? TestSupport::findItem(own, QStringLiteral("presenceIcon")) : nullptr;
+        QVERIFY(ownIcon);
+        QTRY_VERIFY2(
+            ownIcon->property("source").toUrl().toString().startsWith(QLatin1String("qrc:/presence/ownpresence_")),
+            qPrintable(ownIcon->property("source").toUrl().toString()));
+        QTRY_COMPARE(ownIcon->property("status").toInt(), 1); // Image.Ready
+
+        QList<QQuickItem*> icons;
+        TestSupport::collect(mainWindow()->contentItem(), QStringLiteral("presenceIcon"), icons);
+        int others = 0;
+        for (QQuickItem* icon : qAsConst(icons)) {
+            const QString source = icon->property("source").toUrl().toString();
+            if (icon == ownIcon || !icon->isVisible() || source.isEmpty())
+                continue;
+            QVERIFY2(source.startsWith(QLatin1String("qrc:/presence/presence_")), qPrintable(source));
+            QTRY_COMPARE(icon->property("status").toInt(), 1);
+            ++others;
+        }
+        QVERIFY(others > 0);
     }
 
     void ringOnlyWhereTheCircleMeetsItsBackdrop()

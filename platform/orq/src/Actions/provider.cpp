@@ -889,14 +889,22 @@ void Provider::updateStates()
         case ActionIds::DeleteContact:
             enabled = anyRemovable;
             break;
-        case ActionIds::AddContact:
+        case ActionIds::AddContact: {
             // For the application's own commands: a new contact; for a selection, a person met
-            // outside the list (a typed number, a directory result, a caller).
+            // outside the list (a typed number, a directory result, a caller). Nothing goes into a
+            // list that takes no edits.
+            const Utils::SharedPointer<Contacts::Contacts> store
+                = session ? session->contactsManager() : Utils::SharedPointer<Contacts::Contacts>();
+            if (store)
+                connect(store.data(), &Contacts::Contacts::readOnlyChanged, this, &Provider::updateStates,
+                    Qt::UniqueConnection);
+            const bool editable = store && !store->isReadOnly();
             if (contacts.isEmpty() && !groupSource && !qobject_cast<const SourceComposite*>(m_Source.data()))
-                enabled = session && session->contactsManager();
+                enabled = editable;
             else
-                enabled = visible = one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();
+                enabled = visible = editable && one && contacts.first()->getId() != 0 && contacts.first()->isReadOnly();
             break;
+        }
         case ActionIds::Subscribe:
             enabled = visible = one && contacts.first()->getId() > 0 && !contacts.first()->isTemporary()
                 && !contacts.first()->isSubscribed();

@@ -462,6 +462,12 @@ int IContact::callNumberKind() const
     return 0;
 }
 
+QString IContact::callUri() const
+{
+    const int kind = callNumberKind();
+    return kind ? properties().value(kind).toString() : callableAddress();
+}
+
 void IContact::setInfo(const ContactInfo& info)
 {
     QVector<int> roles;

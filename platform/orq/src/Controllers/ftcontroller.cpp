@@ -259,6 +259,11 @@ Data::FTAdapter* FtController::sendFile(Contacts::IContact* contact, const QStri
     if (!model)
         return nullptr;
     const QFileInfo info(localPath);
+    const auto* session = qobject_cast<const Sessions::SessionManagerBase*>(parent());
+    if (Data::FTAdapter::isFileSizeTooLarge(session ? session->configuration() : nullptr, info.size(), true)) {
+        ORQ_LOG(3) << "file over the service's limit not sent: " << localPath;
+        return nullptr;
+    }
     auto* ft = new Data::FTAdapter(
         QString::number(m_NextId++), info.fileName(), info.size(), Data::FTAdapter::Outgoing, contact->imAddress());
     ft->setLocalFilePath(localPath);

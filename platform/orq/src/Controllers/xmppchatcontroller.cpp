@@ -341,7 +341,7 @@ void XmppChatController::roomConfigured(const QString& roomJid, const QXmppDataF
         ORQ_LOG(3) << "Configuration for unknown room " << roomJid;
         return;
     }
-    if (!creating && !isOwner(roomJid)) {
+    if (!creating && (!isOwner(roomJid) || moderationRefused(roomJid))) {
         emit roomConfigurationForbidden();
         return;
     }
@@ -437,7 +437,7 @@ void XmppChatController::inviteToRoom(const QString& roomJid, const QStringList&
 
 void XmppChatController::destroyRoom(const QString& roomJid)
 {
-    if (!hasRoom(roomJid) || !isOwner(roomJid)) {
+    if (!hasRoom(roomJid) || !isOwner(roomJid) || moderationRefused(roomJid)) {
         QTimer::singleShot(0, this, [this, roomJid] { emit roomDestructionFailed(roomJid); });
         return;
     }

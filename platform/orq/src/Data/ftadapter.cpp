@@ -7,6 +7,8 @@
 namespace Orq {
 namespace Data {
 
+const qlonglong FTAdapter::KMaxFileSize = 100LL * 1024 * 1024;
+
 FTAdapter::FTAdapter(const QString& id, const QString& fileName, qlonglong fileSize, int direction,
     const QString& remoteAddress, QObject* parent)
     : QObject(parent)
@@ -41,6 +43,13 @@ void FTAdapter::setUnread(bool unread)
         return;
     m_Unread = unread;
     emit unreadChanged();
+}
+
+bool FTAdapter::isFileSizeTooLarge(const Configuration::Config* config, qlonglong size, bool outgoing)
+{
+    Q_UNUSED(config)
+    Q_UNUSED(outgoing)
+    return size > KMaxFileSize;
 }
 
 void FTAdapter::setState(int state)

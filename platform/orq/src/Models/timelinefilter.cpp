@@ -12,7 +12,7 @@ TimelineFilter::TimelineFilter(QObject* parent)
     setDynamicSortFilter(true);
 }
 
-void TimelineFilter::setType(int type)
+void TimelineFilter::resetFilter(int type)
 {
     if (type < All || type > Chats || type == m_Type)
         return;

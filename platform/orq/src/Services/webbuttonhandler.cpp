@@ -3,6 +3,7 @@
 #include <Orq/Configuration/Config.h>
 #include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
+#include <Orq/Models/WebButtonGroups.h>
 #include <Orq/Services/WebButtonHandler.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Utils/WebButtonHelper.h>
@@ -29,6 +30,7 @@ WebButtonHandler::WebButtonHandler(Sessions::SessionManagerBase* session, const 
     , m_Config(config)
     , m_Contacts(contacts)
     , m_Language(language)
+    , m_Groups(new Models::WebButtonGroups(this))
 {
     QTimer::singleShot(0, this, &WebButtonHandler::readConfiguration);
 }
@@ -38,6 +40,7 @@ void WebButtonHandler::readConfiguration()
     const QVariantMap configuration
         = m_Config ? m_Config->value(Configuration::ConfigId::WebLinksConfiguration).toMap() : QVariantMap();
     m_Tooltip = configuration.value(QStringLiteral("tooltip")).toString();
+    QVariantList groups;
     if (configuration.contains(QStringLiteral("url"))) {
         m_Direct = true;
         m_ConfigUrl = configuration.value(QStringLiteral("url")).toString();
@@ -56,11 +59,12 @@ void WebButtonHandler::readConfiguration()
                     {QStringLiteral("targetMain"), isMainTarget(entry.value(QStringLiteral("target")))}};
             }
             if (!links.isEmpty())
-                m_Groups << QVariantMap{{QStringLiteral("name"), source.value(QStringLiteral("name")).toString()},
+                groups << QVariantMap{{QStringLiteral("name"), source.value(QStringLiteral("name")).toString()},
                     {QStringLiteral("links"), links}};
         }
     }
-    if ((m_Direct && m_ConfigUrl.isEmpty()) || (!m_Direct && m_Groups.isEmpty())) {
+    m_Groups->setGroups(groups);
+    if ((m_Direct && m_ConfigUrl.isEmpty()) || (!m_Direct && groups.isEmpty())) {
         ORQ_LOG(3) << "The web button has no usable configuration";
         m_Error = ConfigurationError;
     }

@@ -33,8 +33,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QHostAddress>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
@@ -435,7 +437,8 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
         event.args = QStringList{words.at(0).toLower()};
     } else if (event.name == QLatin1String("disconnect") || event.name == QLatin1String("reconnect")
         || event.name == QLatin1String("forcelogout") || event.name == QLatin1String("disclaimer")
-        || event.name == QLatin1String("authfail") || event.name == QLatin1String("callhistoryfail")) {
+        || event.name == QLatin1String("authfail") || event.name == QLatin1String("callhistoryfail")
+        || event.name == QLatin1String("contentfailure")) {
         if (!words.isEmpty()) {
             problem = event.name + QStringLiteral(" takes no arguments");
             return false;
@@ -641,6 +644,8 @@ void EventPlayer::play(const Event& event)
         holdVerificationServer(event.args.at(0) == QLatin1String("down"));
     } else if (event.name == QLatin1String("readonlycontacts")) {
         m_Service->setContactListReadOnly(event.args.at(0) == QLatin1String("on"));
+    } else if (event.name == QLatin1String("contentfailure")) {
+        failWindowContent();
     } else if (event.name == QLatin1String("callhistoryfail")) {
         m_Service->failCallHistoryRetrieval();
     } else if (event.name == QLatin1String("directory")) {
@@ -736,6 +741,29 @@ void EventPlayer::playAddInRoomRequest(const QString& ownerAddress, const QStrin
                                    : addIns->simulateJoinMyRoomOf(ownerAddress, ids));
     if (!asked)
         ORQ_LOG(3) << "Add-in room request not taken (add-ins off, or no such contact): " << ownerAddress;
+}
+
+void EventPlayer::failWindowContent()
+{
+    auto* window = qobject_cast<QQuickWindow*>(QGuiApplication::focusWindow());
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.cbegin(); !window && it != windows.cend(); ++it) {
+        if ((*it)->isVisible())
+            window = qobject_cast<QQuickWindow*>(*it);
+    }
+    if (!window) {
+        ORQ_LOG(3) << "No window shows content to lose";
+        return;
+    }
+    // On the window's next turn, as the render loop reports it: what follows may end the session
+    // that plays this.
+    QMetaObject::invokeMethod(
+        window,
+        [window] {
+            emit window->sceneGraphError(
+                QQuickWindow::ContextNotAvailable, QStringLiteral("The graphics context was lost"));
+        },
+        Qt::QueuedConnection);
 }
 
 void EventPlayer::holdVerificationServer(bool hold)

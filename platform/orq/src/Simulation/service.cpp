@@ -576,8 +576,12 @@ void addDemoAccounts(Service& service)
     room.configuration.insert(Configuration::ConfigId::BrandingColors, QLatin1String(DemoBranding::KColorsName));
     room.configuration.insert(Configuration::ConfigId::BrandingLogo, QLatin1String(DemoBranding::KLogoName));
     service.addAccount(room);
-    // A room that calls reach by its address only.
-    service.addAccount(demoAccount(QStringLiteral("boardroom"), QStringLiteral("Board Room")));
+    // A room that calls reach by its address only; its organisation keeps no server for the rooms' logs.
+    Account boardroom = demoAccount(QStringLiteral("boardroom"), QStringLiteral("Board Room"));
+    for (const Configuration::ConfigId::Id none : {Configuration::ConfigId::LogUploadHost,
+             Configuration::ConfigId::LogUploadUser, Configuration::ConfigId::LogUploadPassword})
+        boardroom.configuration.remove(none);
+    service.addAccount(boardroom);
 
     Utils::Location::Info here;
     here.ipAddress = QStringLiteral("198.51.100.23");

@@ -48,7 +48,8 @@ namespace {
 const QHash<QString, QStringList> KSessionEvents{{QStringLiteral("broadcast"), {}},
     {QStringLiteral("roomrefuse"), {QStringLiteral("next"), QStringLiteral("off")}},
     {QStringLiteral("muteallveto"), {QStringLiteral("on"), QStringLiteral("off")}}, {QStringLiteral("roomjoin"), {}},
-    {QStringLiteral("sessionactivate"), {QStringLiteral("background"), QStringLiteral("share")}}};
+    {QStringLiteral("sessionactivate"), {QStringLiteral("background"), QStringLiteral("share")}},
+    {QStringLiteral("sendfail"), {QStringLiteral("next")}}};
 
 // The open session with the address, a room's or a person's; null, logged, when there is none.
 Controllers::CommunicationSession* openSessionWith(Controllers::CommsSessionController* comms, const QString& address)
@@ -129,6 +130,12 @@ void EventPlayer::playSessionEvent(const Event& event)
             members->joinCall(event.args.at(1));
         else
             ORQ_LOG(3) << "No room chat with " << event.args.at(0);
+    } else if (event.name == QLatin1String("sendfail")) {
+        // The next message the user writes in the chat is lost on the way.
+        if (Controllers::ChatInterface* chat = session->getChat())
+            chat->failNextSend();
+        else
+            ORQ_LOG(3) << "No chat with " << event.args.at(0);
     } else if (event.name == QLatin1String("muteallveto")) {
         if (Controllers::ChatInterface* chat = session->getChat())
             chat->setMuteAllVetoed(on);

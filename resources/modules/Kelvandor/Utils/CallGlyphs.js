@@ -2,8 +2,8 @@
 
 // The glyphs of the call controls, drawn in a 24 by 24 box with the context's current ink, so that
 // they take the theme's colours and every size of button shows the same picture: "mic", "hold",
-// "dialpad", "hangup", "answer", "add", "transfer", "park", "more" or "share". A crossed
-// microphone is a muted one.
+// "dialpad", "hangup", "answer", "add", "transfer", "park", "more", "share" or "speaker". A
+// crossed microphone or speaker is a muted one.
 
 // A receiver lying flat, ear and mouth pieces down; the answer glyph tilts it up.
 function handset(ctx, down) {
@@ -124,6 +124,29 @@ function draw(ctx, glyph, crossed) {
             ctx.arc(6 + dot * 6, 12, 1.6, 0, 2 * Math.PI)
             ctx.fill()
         }
+    } else if (glyph === "speaker") {
+        // A loudspeaker with its sound waves; a muted one has a cross where the waves were.
+        ctx.beginPath()
+        ctx.moveTo(3, 9)
+        ctx.lineTo(7, 9)
+        ctx.lineTo(12, 4.5)
+        ctx.lineTo(12, 19.5)
+        ctx.lineTo(7, 15)
+        ctx.lineTo(3, 15)
+        ctx.closePath()
+        ctx.fill()
+        ctx.beginPath()
+        if (crossed) {
+            ctx.moveTo(15.5, 9)
+            ctx.lineTo(21.5, 15)
+            ctx.moveTo(21.5, 9)
+            ctx.lineTo(15.5, 15)
+        } else {
+            ctx.arc(12, 12, 4.5, -Math.PI / 4, Math.PI / 4, false)
+            ctx.moveTo(12 + 8.5 * Math.cos(-Math.PI / 4), 12 + 8.5 * Math.sin(-Math.PI / 4))
+            ctx.arc(12, 12, 8.5, -Math.PI / 4, Math.PI / 4, false)
+        }
+        ctx.stroke()
     } else if (glyph === "share") {
         // A screen on its stand with an arrow rising out of it.
         ctx.strokeRect(3, 5, 18, 12)

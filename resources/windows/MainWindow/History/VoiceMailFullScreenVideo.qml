@@ -14,10 +14,9 @@ Rectangle {
 
     readonly property bool playing: player.playbackState === Multimedia.MediaPlayer.PlayingState
 
+    // As the history lists the message's length.
     function timeText(milliseconds) {
-        var seconds = Math.max(0, Math.floor(milliseconds / 1000))
-        var rest = seconds % 60
-        return Math.floor(seconds / 60) + ":" + (rest < 10 ? "0" : "") + rest
+        return qmlHelper.formatDurationinMsecs(Math.max(0, milliseconds))
     }
 
     function togglePlayback() {

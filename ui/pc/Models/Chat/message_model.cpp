@@ -279,6 +279,12 @@ void MessageModel::lastVisibleDateChanged(const QDateTime& localLastVisibleTime)
         m_FtModel->setFTUnread(false);
 }
 
+bool MessageModel::isFileSizeTooLarge(qlonglong size, bool outgoing) const
+{
+    Application* app = Application::instance();
+    return Orq::Data::FTAdapter::isFileSizeTooLarge(app ? app->getConfig() : nullptr, size, outgoing);
+}
+
 void MessageModel::setParticipants(Orq::Models::CommsSessionParticipants* participants)
 {
     APP_TRACE_SCOPE();
@@ -419,6 +425,13 @@ void MessageModel::onFileTransferRejected(Orq::Data::FTAdapter::RejectReason rea
 void MessageModel::onFtRejectedByExtension()
 {
     addTransferLine(tr("Type of selected file(s) is not allowed to be sent."), true);
+}
+
+void MessageModel::onFtRejectedBySize(const QString& fileName)
+{
+    addTransferLine(tr("The file %1 is larger than the service accepts and was not sent.", "ERROR")
+                        .arg(ChatInfoModel::boldName(Utils::displayablePeerText(fileName))),
+        false);
 }
 
 void MessageModel::openFileClicked(QVariant id)

@@ -113,6 +113,7 @@ public:
     bool isLastItemFileTransfer() const;
 
     Q_INVOKABLE void lastVisibleDateChanged(const QDateTime& localLastVisibleTime);
+    Q_INVOKABLE bool isFileSizeTooLarge(qlonglong size, bool outgoing) const;
     // The name the conversation shows for the address: its contact's, else the address.
     Q_INVOKABLE QString displayNameOf(const QString& address) const;
 
@@ -134,6 +135,8 @@ public slots:
     void onFileTransferRejected(Orq::Data::FTAdapter::RejectReason reason);
     void onFileTransferPartial(Orq::Data::FTAdapter::PartialReason reason);
     void onFtRejectedByExtension();
+    // A file the user chose is over the size the service takes.
+    void onFtRejectedBySize(const QString& fileName);
     void typersChanged(QStringList typers);
     void participantNameChanged(int contactId, QString newName);
     void onChatMessageAdded(Orq::Data::Message::Data& msg);

@@ -278,8 +278,6 @@ void CommunicationSessionUiData::connectCommSessionSignals()
 
 void CommunicationSessionUiData::createMenuActionsAndHandler()
 {
-    // No platform action provider is made for the session yet: the menu actions leave out what
-    // only the provider offers.
     m_MenuActions = new Actions::CommunicationsWindowMenuActions(m_SessionManager,
         m_SessionManager ? m_SessionManager->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>(),
         m_SessionManager ? m_SessionManager->commsSessionController() : nullptr, this, this);

@@ -40,6 +40,7 @@
 #include <QAction>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QQmlEngine>
 #include <QTimer>
@@ -212,6 +213,13 @@ void CommunicationSessionUiData::handleDroppedFiles(const QList<QUrl>& urls)
     const QList<QUrl> accepted = acceptedFilesToTransfer(urls);
     for (const QUrl& url : accepted) {
         APP_LOG(2) << "File URL Path: " << url.toString();
+        // The service would refuse it only after the whole file went up.
+        const QFileInfo file(url.toLocalFile());
+        if (m_MessageModel && m_MessageModel->isFileSizeTooLarge(file.size(), true)) {
+            APP_LOG(2) << "Rejected sending of the file " << file.filePath() << " because of its size";
+            m_MessageModel->onFtRejectedBySize(file.fileName());
+            continue;
+        }
         if (m_Session)
             m_Session->transferFile(url);
     }

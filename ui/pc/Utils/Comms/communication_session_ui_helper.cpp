@@ -159,14 +159,29 @@ QString CommunicationSessionUiHelper::participantNames(CommunicationSession* ses
     Orq::Models::CommsSessionParticipants* participants = chat ? chat->getParticipants() : session->getParticipants();
     if (!participants)
         return QString();
-    // The list holds the other people only; the user is never among them.
     QStringList names;
     for (Orq::Data::CommsSessionParticipant* participant : participants->getParticipants()) {
-        if (!chat && !participant->isInCall())
+        if ((!chat && !participant->isInCall()) || isOwnParticipant(participant))
             continue;
         names << personName(participant->getContact(), participant->name());
     }
     return joinNames(names);
+}
+
+bool CommunicationSessionUiHelper::isOwnParticipant(const Orq::Data::CommsSessionParticipant* participant) const
+{
+    const Orq::Contacts::IContact* contact = participant->getContact();
+    if (contact && contact->getId() == 0)
+        return true;
+    if (!m_Session)
+        return false;
+    const QString address = participant->address();
+    const auto isMine = [&address](const QString& mine) {
+        return !mine.isEmpty() && address.compare(mine, Qt::CaseInsensitive) == 0;
+    };
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
+    const Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
+    return isMine(m_Session->userName()) || (own && isMine(own->imAddress()));
 }
 
 QString CommunicationSessionUiHelper::personName(const Orq::Contacts::IContact* contact, const QString& displayName)

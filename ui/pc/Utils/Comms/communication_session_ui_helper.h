@@ -20,6 +20,9 @@ class IContact;
 namespace Controllers {
 class CommunicationSession;
 }
+namespace Data {
+class CommsSessionParticipant;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -61,6 +64,8 @@ private:
     // The title as the platform's objects give it.
     QString communicationTitle(Orq::Controllers::CommunicationSession* session) const;
     QString participantNames(Orq::Controllers::CommunicationSession* session) const;
+    // The signed-in user, whom a list of the people of a session may name too.
+    bool isOwnParticipant(const Orq::Data::CommsSessionParticipant* participant) const;
     // A person's name in a list of participants: the contact's name, else its alternate name, else
     // displayName.
     static QString personName(const Orq::Contacts::IContact* contact, const QString& displayName);

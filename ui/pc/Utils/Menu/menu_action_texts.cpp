@@ -286,7 +286,8 @@ QString MenuActionStore::getText(MenuBar::ActionId::Value id) const
     case ActionId::EStopShare:
         return tr("&End Sharing", sharingMenu);
     case ActionId::EStopParticipantShare:
-        return tr("End Participant's Share", sharingMenu);
+        // The session's scene names it.
+        return QString();
     case ActionId::ETransferToExecutive:
         // Following the executive's name.
         return QString();

@@ -106,6 +106,15 @@ QObject* MenuHandler::textFieldActionsHandlerObject() const
     return m_TextFieldActionsHandler;
 }
 
+void MenuHandler::setActionChecked(int id, bool checked)
+{
+    QAction* action = m_MenuActionProvider ? m_MenuActionProvider->getAction(id) : nullptr;
+    if (!action)
+        return;
+    action->setCheckable(true);
+    action->setChecked(checked);
+}
+
 void MenuHandler::setAcceptedActions(bool activeComms)
 {
     if (!m_Provider)

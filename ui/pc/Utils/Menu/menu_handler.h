@@ -75,6 +75,8 @@ public:
     Utils::TextFieldActionsHandler* getTextFieldActionsHandler() const { return m_TextFieldActionsHandler; }
     QObject* textFieldActionsHandlerObject() const;
 
+    // Makes an application action checkable and sets its check mark.
+    void setActionChecked(int id, bool checked);
     // Offers the common actions plus the active-communications or the contact set.
     void setAcceptedActions(bool activeComms);
 

@@ -307,8 +307,9 @@ QString QmlHelper::getPresenceIcon(int id, bool self) const
 QString QmlHelper::formatXmlToTree(const QString& xml) const
 {
     QDomDocument document(QStringLiteral("data"));
-    // Whatever cannot be parsed is simply not shown.
-    document.setContent(xml);
+    // What is no whole document (a stream's opening, a cut stanza) is shown as it came.
+    if (!document.setContent(xml))
+        return xml;
     QString tree;
     {
         QTextStream stream(&tree);

@@ -53,8 +53,10 @@ CommunicationsWindow::CommunicationsWindow(Orq::Sessions::SessionManagerBase* se
             &CommunicationsWindow::backgroundActivateWindow);
         CHECKED_CONNECT(current, &Orq::Controllers::CommunicationSession::handleShareActivation, this,
             &CommunicationsWindow::shareActiveInWindow);
-        if (auto* share = qobject_cast<Orq::Webcollab::WebcollabNew*>(current->getWebCollab()))
-            CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::stoppedForContentDestroyed, this, &QWindow::raise);
+        // A share started after the window was made counts as much as one it was made for.
+        followShare();
+        CHECKED_CONNECT(current, &Orq::Controllers::CommunicationSession::webCollabChanged, this,
+            &CommunicationsWindow::followShare);
     }
     if (uiData) {
         CHECKED_CONNECT(uiData, &Utils::CommunicationSessionUiData::alertUser, this,
@@ -212,6 +214,25 @@ void CommunicationsWindow::sessionStateChanged(
         raise();
         requestActivate();
     }
+}
+
+void CommunicationsWindow::followShare()
+{
+    Orq::Controllers::CommunicationSession* current = session();
+    auto* share = current ? qobject_cast<Orq::Webcollab::WebcollabNew*>(current->getWebCollab()) : nullptr;
+    if (!share)
+        return;
+    // Once per share, however often the session announces it.
+    disconnect(share, &Orq::Webcollab::WebcollabNew::stoppedForContentDestroyed, this,
+        &CommunicationsWindow::sharedContentLost);
+    CHECKED_CONNECT(share, &Orq::Webcollab::WebcollabNew::stoppedForContentDestroyed, this,
+        &CommunicationsWindow::sharedContentLost);
+}
+
+void CommunicationsWindow::sharedContentLost()
+{
+    // The window says why the share stopped, where the user sees it.
+    raise();
 }
 
 void CommunicationsWindow::backgroundActivateWindow()

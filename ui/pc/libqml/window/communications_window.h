@@ -93,6 +93,9 @@ protected:
 
 private:
     Orq::Controllers::CommunicationSession* session() const;
+    // The session's share, once there is one, tells the window when what it showed went away.
+    void followShare();
+    void sharedContentLost();
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
     QPointer<Orq::Sessions::SessionManagerBase> m_SessionManager;

@@ -144,9 +144,11 @@ MainWindow::MainWindow(Orq::Client* client, Providers::Factory* providersFactory
     hideCardsOnDeactivation();
     createHistory();
     createLeftPane();
-    connectApplicationMenu(menuActionProvider, config, alwaysOnTop);
+    connectApplicationMenu(menuActionProvider, config);
     createBanners();
     createMenus(menuActionProvider, config);
+    // The base window has read the stored choice by now.
+    m_MenuHandler->setActionChecked(Providers::ActionAlwaysOnTop, this->alwaysOnTop());
     followSession(config);
 }
 
@@ -470,7 +472,7 @@ void MainWindow::createLeftPane()
 
 // Application menu actions.
 void MainWindow::connectApplicationMenu(
-    Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config, bool alwaysOnTop)
+    Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config)
 {
     if (menuActionProvider) {
         using Utils::Settings::SettingsItemTextId;
@@ -487,10 +489,8 @@ void MainWindow::connectApplicationMenu(
             CHECKED_CONNECT(
                 action, &QAction::triggered, this, [openPage] { openPage(SettingsPageType::OutgoingCalls); },
                 Qt::QueuedConnection);
-        if (QAction* action = menuActionProvider->getAction(Providers::ActionAlwaysOnTop)) {
-            action->setChecked(alwaysOnTop);
+        if (QAction* action = menuActionProvider->getAction(Providers::ActionAlwaysOnTop))
             CHECKED_CONNECT(action, &QAction::triggered, this, qOverload<bool>(&MainWindow::setAlwaysOnTop));
-        }
         if (QAction* action = menuActionProvider->getAction(Providers::ActionTestCall))
             CHECKED_CONNECT(action, &QAction::triggered, this, &MainWindow::testCallTriggered);
         if (QAction* action = menuActionProvider->getAction(Providers::ActionCallCenter))
@@ -958,12 +958,9 @@ bool MainWindow::setAlwaysOnTop(bool onTop)
     const bool result = Window::setAlwaysOnTop(onTop);
     if (result) {
         appSettings().setValue(key(KAlwaysOnTopKey), onTop);
-        if (Application* app = Application::instance()) {
-            if (Providers::MenuActionProvider* provider = app->getMenuActionProvider()) {
-                if (QAction* action = provider->getAction(Providers::ActionAlwaysOnTop))
-                    action->setChecked(onTop);
-            }
-        }
+        // Null while the base window applies the stored choice.
+        if (m_MenuHandler)
+            m_MenuHandler->setActionChecked(Providers::ActionAlwaysOnTop, onTop);
     }
     return result;
 }

@@ -435,7 +435,7 @@ private:
     void createHistory();
     void createLeftPane();
     void connectApplicationMenu(
-        Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config, bool alwaysOnTop);
+        Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config);
     void createBanners();
     void createMenus(Providers::MenuActionProvider* menuActionProvider, const Orq::Configuration::Config* config);
     void followSession(const Orq::Configuration::Config* config);

@@ -132,6 +132,7 @@ void MainWindow::onShortcutCallTriggered(QString addr, bool& accepted, bool conf
 {
     accepted = true;
     QString number = addr;
+    // A scheme is read in any case (RFC 3986): "SIP:bob@host" is an address, not a number to strip.
     if (!number.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive))
         number.remove(QRegularExpression(QStringLiteral("[^0-9+*#,]")));
     if (number.isEmpty()) {
@@ -315,10 +316,8 @@ void MainWindow::setPrimarySortByLastName(bool lastName)
         m_DirectorySortProxy->setSortByLastName(lastName);
     if (Utils::Search::Search* enterprise = m_SearchManager->enterpriseSearch())
         enterprise->updatePrimarySortField();
-    if (Application* app = Application::instance()) {
-        if (Providers::MenuActionProvider* provider = app->getMenuActionProvider())
-            provider->updateSortActions();
-    }
+    m_MenuHandler->setActionChecked(Providers::ActionSortByFirstName, !lastName);
+    m_MenuHandler->setActionChecked(Providers::ActionSortByLastName, lastName);
     if (m_BlfWindow)
         m_BlfWindow->setPrimarySortField(
             lastName ? Orq::Models::Helper::SortByLastName : Orq::Models::Helper::SortByFirstName);

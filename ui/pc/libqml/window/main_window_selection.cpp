@@ -313,7 +313,7 @@ void MainWindow::setTimelineFilter(int filterType)
         if (m_ShownTimeline)
             m_ShownTimeline->setSourceModel(m_TimelineFilter);
     }
-    m_TimelineFilter->setType(filterType);
+    m_TimelineFilter->resetFilter(filterType);
     if (m_TimeLineTabsModel)
         m_TimeLineTabsModel->setActiveFilterType(filterType);
 }

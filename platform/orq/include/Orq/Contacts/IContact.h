@@ -52,6 +52,8 @@ class IContact : public QObject
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed)
     Q_PROPERTY(QString imAddress READ imAddress NOTIFY changed)
     Q_PROPERTY(QString phoneNumber READ phoneNumber NOTIFY changed)
+    // What the contact is called at, as a list shows it after the kind of its number.
+    Q_PROPERTY(QString callUri READ callUri NOTIFY changed)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
     Q_PROPERTY(QString initials READ initials NOTIFY changed)
     Q_PROPERTY(QString avatar READ avatar NOTIFY changed)
@@ -246,6 +248,8 @@ public:
     QString callableAddress() const;
     // The kind (a Property from CallableNumber on) of the first number the contact has, or 0.
     int callNumberKind() const;
+    // The number of callNumberKind(); without one, the callable address.
+    QString callUri() const;
 
     // Fills the contact from numbered properties (Orq::Contacts::Properties::Key): names, addresses,
     // numbers and title go to what the contact shows, the rest is kept as contact properties.

@@ -76,7 +76,8 @@ public:
     QString roomAddress(const QString& userPart) const;
     // The room server moves to another host; the lists of rooms are fetched again.
     void setMucServer(const QString& server);
-    // The server refuses the next promotion, demotion or dismissal in the room; false takes it back.
+    // The server refuses the next promotion, demotion, dismissal, edit or deletion of the room; false
+    // takes it back.
     void refuseNextModeration(const QString& roomJid, bool refuse);
     // How often the user asked for the room list.
     int fetchCount() const { return m_FetchCount; }

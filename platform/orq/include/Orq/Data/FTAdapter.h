@@ -5,6 +5,9 @@
 #include <QString>
 
 namespace Orq {
+namespace Configuration {
+class Config;
+}
 namespace Data {
 
 // One file transfer of a one-to-one chat.
@@ -40,6 +43,9 @@ public:
     enum PartialReason : int { PartialCorrupted = 0, PartialInterrupted = 1 };
     Q_ENUM(PartialReason)
 
+    // Files above this size are refused in either direction.
+    static const qlonglong KMaxFileSize;
+
     FTAdapter(const QString& id, const QString& fileName, qlonglong fileSize, int direction,
         const QString& remoteAddress, QObject* parent = nullptr);
 
@@ -60,6 +66,9 @@ public:
     // Not yet seen by the user.
     bool isUnread() const { return m_Unread; }
     void setUnread(bool unread);
+
+    // The simulated service applies KMaxFileSize whatever the configuration.
+    static bool isFileSizeTooLarge(const Configuration::Config* config, qlonglong size, bool outgoing);
 
     // Drivers of the simulated service.
     void setState(int state);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 namespace Orq {
@@ -18,6 +19,17 @@ struct Data
     QDateTime localTime;
     QDateTime utcTime;
     bool showReadMoreLink = false;
+};
+
+// A chat message as QML knows it: the chat model's rows carry its values, this names them.
+class Interface : public QObject
+{
+    Q_OBJECT
+public:
+    enum Direction : int { Outgoing = Message::Outgoing, Incoming = Message::Incoming };
+    Q_ENUM(Direction)
+
+    using QObject::QObject;
 };
 
 } // namespace Message

@@ -12,7 +12,7 @@ class Timeline;
 class TimelineFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
-    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(int type READ type WRITE resetFilter NOTIFY typeChanged)
 public:
     // Call and VoiceMail are the names the history tabs use.
     enum Type { All = 0, Calls = 1, Call = Calls, Voicemail = 2, VoiceMail = Voicemail, Chats = 3 };
@@ -23,7 +23,7 @@ public:
     void setSourceModel(QAbstractItemModel* sourceModel) override;
 
     int type() const { return m_Type; }
-    void setType(int type);
+    void resetFilter(int type);
 
 signals:
     void typeChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Orq/Models/WebButtonGroups.h>
 #include <Orq/Utils/SharedPointer.h>
 
 #include <QList>
@@ -35,8 +36,7 @@ class WebButtonHandler : public QObject
     Q_PROPERTY(bool targetMain READ targetMain NOTIFY readyChanged)
     Q_PROPERTY(QString tooltip READ tooltip NOTIFY readyChanged)
     Q_PROPERTY(int error READ error NOTIFY readyChanged)
-    // Groups as maps {"name", "links"}; links as maps {"name", "url", "targetMain"}.
-    Q_PROPERTY(QVariantList linkGroups READ linkGroups NOTIFY readyChanged)
+    Q_PROPERTY(Orq::Models::WebButtonGroups* linkGroups READ linkGroups CONSTANT)
 public:
     enum Error : int { NoError = 0, ConfigurationError = 1, ContentError = 2 };
     Q_ENUM(Error)
@@ -51,7 +51,7 @@ public:
     // The server's own tool tip of the button; empty when it gives none.
     QString tooltip() const { return m_Tooltip; }
     int error() const { return m_Error; }
-    QVariantList linkGroups() const { return m_Groups; }
+    Models::WebButtonGroups* linkGroups() const { return m_Groups; }
 
     QString activeLanguage() const { return m_Language; }
     void setActiveLanguage(const QString& language) { m_Language = language; }
@@ -89,7 +89,7 @@ private:
     bool m_TargetMain = false;
     QString m_Tooltip;
     int m_Error = NoError;
-    QVariantList m_Groups;
+    Models::WebButtonGroups* m_Groups = nullptr;
     int m_NextTokenId = 1;
     bool m_TokensHeld = false;
     QList<int> m_PendingTokens;

@@ -155,6 +155,8 @@ private:
     void playAddInRoomRequest(const QString& ownerAddress, const QString& ids);
     // Holds every connection the emergency address verification server takes, or lets them go.
     void holdVerificationServer(bool hold);
+    // The graphics context of the window in front is lost, as a failing graphics driver loses it.
+    static void failWindowContent();
     // The events of sessions' chats, rooms and shares (sessionevents.cpp).
     static bool isSessionEvent(const QString& name);
     static bool parseSessionEvent(const QStringList& words, const QString& line, Event& event, QString& problem);

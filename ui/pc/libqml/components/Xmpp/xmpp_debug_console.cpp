@@ -5,14 +5,12 @@
 
 #include <Orq/Services/Xmpp/XmppClient.h>
 
-#include <QDomDocument>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <QXmppClient.h>
 
 namespace QML {
@@ -48,17 +46,6 @@ bool matches(const Filter& filter, const QString& text)
             return true;
     }
     return false;
-}
-
-QString xmlTree(const QString& xml)
-{
-    QDomDocument document;
-    if (!document.setContent(xml))
-        return xml;
-    QString tree;
-    QTextStream stream(&tree);
-    document.save(stream, 4);
-    return tree.trimmed();
 }
 
 } // namespace
@@ -153,9 +140,9 @@ QVariantMap XmppDebugConsole::row(int type, const QString& text) const
         prefix = QStringLiteral("ERROR NOT FOUND: ");
         break;
     }
+    // A stanza is shown as the scene lays it out; a dropped one by what was dropped.
     QString shown = text;
     if (kind != QLatin1String("other")) {
-        shown = xmlTree(text);
         for (int i = 0; i < KFilterCount; ++i) {
             if (m_Filters.at(i) && matches(KFilters[i], text)) {
                 prefix = QStringLiteral("INFO: ");
