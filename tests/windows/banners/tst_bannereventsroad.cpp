@@ -96,6 +96,10 @@ QPushButton* popupButton(ExpiryPopup* popup, QDialogButtonBox::StandardButton wh
 // The detail text that "More" on the banner shows; the window is closed again.
 QString detailOf(QQuickItem* row)
 {
+    // The banner area grows to its rows before the link can be clicked.
+    QQuickItem* banners = item(QStringLiteral("errorInfo"));
+    if (!QTest::qWaitFor([banners] { return banners->height() >= bannerRows() * 29; }))
+        return QStringLiteral("<banner area not grown>");
     if (!TestSupport::click(mainWindow(), findItem(row, QStringLiteral("errorInfoMore")))
         || !QTest::qWaitFor([] { return shownDetailWindows().size() == 1; }))
         return QStringLiteral("<no detail window>");
