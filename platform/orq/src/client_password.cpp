@@ -18,8 +18,8 @@ void Client::connectPasswordChange()
     connect(m_Service, &Simulation::Service::passwordChangeNetworkError, this, &Client::pwdUpdateNetworkError);
     connect(m_Service, &Simulation::Service::passwordChangeNetworkError, this, [this] {
         if (m_Session)
-            Sessions::PasswordChange::of(m_Session)->answer(
-                false, Vek::VekErrorInfo{QStringLiteral("The server could not be reached."), 0});
+            Sessions::PasswordChange::of(m_Session)->answer(false,
+                Vek::VekErrorInfo{QStringLiteral("Password update failed. Please check your network connection."), 0});
     });
 }
 

@@ -313,6 +313,7 @@ void TestBannerEventsRoad::closeButtonDismissesThePasswordBanner_data()
 void TestBannerEventsRoad::closeButtonDismissesThePasswordBanner()
 {
     QFETCH(bool, byKeyboard);
+    TestSupport::QmlMessages qml(mainWindow()->engine());
     const QString soon = QStringLiteral("Password expires soon");
     QVERIFY(TestSupport::Events::play(QStringLiteral("0 passwordexpiry 5")));
     QTRY_VERIFY(bannerRow(soon));
@@ -334,6 +335,7 @@ void TestBannerEventsRoad::closeButtonDismissesThePasswordBanner()
     reweighBanners();
     QCoreApplication::processEvents();
     QVERIFY(!bannerRow(soon));
+    QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestBannerEventsRoad)
