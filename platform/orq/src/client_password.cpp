@@ -1,6 +1,7 @@
 #include <Orq/Client.h>
 
 #include <Orq/Simulation/Service.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
 #include "orqlog.h"
@@ -15,6 +16,18 @@ void Client::connectPasswordChange()
     connect(m_Service, &Simulation::Service::passwordExpiryAnnounced, this, &Client::setPasswordExpiryDays);
     connect(m_Service, &Simulation::Service::passwordChangeAnswered, this, &Client::onPasswordChangeAnswered);
     connect(m_Service, &Simulation::Service::passwordChangeNetworkError, this, &Client::pwdUpdateNetworkError);
+    connect(m_Service, &Simulation::Service::passwordChangeNetworkError, this, [this] {
+        if (m_Session)
+            Sessions::PasswordChange::of(m_Session)->answer(false,
+                Vek::VekErrorInfo{QStringLiteral("Password update failed. Please check your network connection."), 0});
+    });
+}
+
+// The preferences change the password through the session; the server answers them as the popup.
+void Client::connectSessionPasswordChange()
+{
+    connect(Sessions::PasswordChange::of(m_Session), &Sessions::PasswordChange::credentialsSent, this,
+        &Client::sendCredentials);
 }
 
 void Client::setPasswordExpiryDays(int days)
@@ -38,7 +51,26 @@ void Client::onPasswordChangeAnswered(
         entry.setPassword(newPassword);
         m_UserCredentials.setCredentials(VEK, entry);
     }
+    if (m_Session) {
+        if (success)
+            updateSessionPassword(newPassword);
+        m_Session->credentialsControl()->reportPasswordChange(success, error);
+        Sessions::PasswordChange::of(m_Session)->answer(success, error);
+    }
     emit passwordChangeResult(success, error);
+}
+
+// The session goes on with the new password, whether the store keeps it or not.
+void Client::updateSessionPassword(const QString& password)
+{
+    Utils::Credentials::SessionCredentialsManager* session = m_Session->credentialsManager();
+    Utils::Credentials::UserCredentials credentials;
+    if (!session || !session->getCurrentCredentials(credentials) || !credentials.hasCredentials(VEK))
+        return;
+    CredentialsData entry = credentials.getCredentials(VEK);
+    entry.setPassword(password);
+    credentials.setCredentials(VEK, entry);
+    session->addCredentials(credentials);
 }
 
 void Client::pwdUpdateFailedOrCancelled(bool storeTimeStamp)

@@ -361,6 +361,7 @@ void Client::openSession()
     // The user asked from the session's password notice to update the password.
     connect(m_Session->credentialsControl(), &Vek::VekCredentialsControl::credentialsUpdateNeeded, this,
         &Client::credentialsUpdateNeeded);
+    connectSessionPasswordChange();
     m_Service->setSession(m_Session);
     m_Session->getCallSettingsHandler()->provisionServices();
     {

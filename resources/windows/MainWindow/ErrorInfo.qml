@@ -41,7 +41,7 @@ Item {
                 objectName: "errorInfoTitle"
                 anchors.left: bar.right
                 anchors.leftMargin: 8
-                anchors.right: moreLink.visible ? moreLink.left : (closeText.visible ? closeText.left : parent.right)
+                anchors.right: moreLink.visible ? moreLink.left : (closeButton.visible ? closeButton.left : parent.right)
                 anchors.rightMargin: 8
                 anchors.verticalCenter: bar.verticalCenter
                 textFormat: Text.PlainText
@@ -55,7 +55,7 @@ Item {
             Text {
                 id: moreLink
                 objectName: "errorInfoMore"
-                anchors.right: closeText.visible ? closeText.left : parent.right
+                anchors.right: closeButton.visible ? closeButton.left : parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: bar.verticalCenter
                 visible: row.detail.length > 0
@@ -81,27 +81,44 @@ Item {
                 }
             }
 
-            Text {
-                id: closeText
+            MouseArea {
+                id: closeButton
                 objectName: "errorInfoClose"
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: 6
                 anchors.verticalCenter: bar.verticalCenter
+                width: 22
+                height: 22
                 visible: model.allowIgnore === true
-                textFormat: Text.PlainText
-                text: "[X]"
-                color: newZorvStyle.getColor("PrimaryContentText")
-                font.family: newZorvStyle.fontFamily
-                font.pixelSize: newZorvStyle.fontSizes.body
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                activeFocusOnTab: visible
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Click to close this notification") + rootWindow.languageChangeProperty
                 Accessible.onPressAction: root.bannerModel.infoIgnored(index)
+                Keys.onReturnPressed: root.bannerModel.infoIgnored(index)
+                Keys.onEnterPressed: root.bannerModel.infoIgnored(index)
+                Keys.onSpacePressed: root.bannerModel.infoIgnored(index)
+                onClicked: root.bannerModel.infoIgnored(index)
 
-                MouseArea {
+                Rectangle {
                     anchors.fill: parent
-                    anchors.margins: -4
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.bannerModel.infoIgnored(index)
+                    radius: width / 2
+                    color: newZorvStyle.getColor("HoverBackground")
+                    opacity: closeButton.pressed ? 0.16 : (closeButton.containsMouse || closeButton.activeFocus ? 0.08 : 0)
+                }
+
+                Repeater {
+                    model: [45, -45]
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 10
+                        height: 1.6
+                        radius: 1
+                        rotation: modelData
+                        antialiasing: true
+                        color: newZorvStyle.getColor("SecondaryContentText")
+                    }
                 }
             }
 

@@ -385,8 +385,11 @@ private slots:
             << QString() << false << "0 directory authfail" << false << QString()
             << Sight([] { return bannerShown(QStringLiteral("Corporate Directory (LDAP) Error")); });
         QTest::newRow("directory cannot be asked")
-            << QString() << false << "0 directory networkfail" << false << QString()
-            << Sight([] { return bannerShown(QStringLiteral("Corporate directory credential error")); });
+            << QString() << false << "0 directory networkfail" << false << QString() << Sight([] {
+                   QQuickItem* row = TestSupport::Road::item(QStringLiteral("errorInfoRow0"));
+                   return bannerShown(QStringLiteral("Corporate Directory (LDAP) Error")) && row
+                       && row->property("detail").toString() == QStringLiteral("Can not connect to LDAP server.");
+               });
         QTest::newRow("directory accepts the credentials again")
             << "0 directory authfail" << false << "0 directory ok" << false << QString() << Sight([] {
                    bool rejected = false;

@@ -86,7 +86,7 @@ void TestBannerRoad::moreOpensOneDetailWindow()
 {
     TestSupport::QmlMessages qml(mainWindow()->engine());
     QSignalSpy settings(mainWindow(), &QML::MainWindow::openSettingsPage);
-    service()->setDirectoryAuthenticated(false, false);
+    service()->setDirectoryAuthenticated(false, true);
     service()->setConnectionState(Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Authenticating);
     service()->setConnectionState(Orq::Sessions::SubSession::Sip, Orq::Sessions::SubSession::Connected);
     QTRY_VERIFY(item(QStringLiteral("errorInfoRow0")));

@@ -34,6 +34,8 @@ using Orq::Sessions::SubSession;
 namespace {
 
 using ConfigValues = QHash<int, QVariant>;
+// The directory's states in turn: authenticated, and rejected (else it could not be asked).
+using DirectoryStates = QList<QPair<bool, bool>>;
 
 // An open session with its three connections up.
 struct Fixture
@@ -93,6 +95,8 @@ private slots:
     void closedChatsNameTheirPeers();
     void moreOpensTheCredentialSettingsOncePerAcceptance();
     void languageChangeKeepsTheDirectoryNetworkError();
+    void directoryTroublesReachTheBannerThroughTheSession_data();
+    void directoryTroublesReachTheBannerThroughTheSession();
     void passwordBannerIsDismissedForTheDay();
     void outlookPluginSetupErrorGivesABanner_data();
     void outlookPluginSetupErrorGivesABanner();
@@ -217,6 +221,9 @@ void TestErrorInfoModel::bannersOfEventsComeAndGo()
     raise(true);
     QCOMPARE(f.ids(), QList<int>{id});
     QVERIFY(!f.model.index(0).data().toString().isEmpty());
+    // Only its own event takes it away, not a connection's change.
+    f.nudge();
+    QCOMPARE(f.ids(), QList<int>{id});
     raise(false);
     QCOMPARE(f.ids(), QList<int>());
 }
@@ -272,7 +279,7 @@ void TestErrorInfoModel::closedChatsNameTheirPeers()
 void TestErrorInfoModel::moreOpensTheCredentialSettingsOncePerAcceptance()
 {
     Fixture f;
-    f.session.setLdapAuthenticated(false, false);
+    f.session.setLdapAuthenticated(false, true);
     f.nudge();
     QCOMPARE(f.ids(), QList<int>{ErrorInfoModel::LDAP});
     QSignalSpy settings(&f.model, &ErrorInfoModel::settingsActivated);
@@ -316,6 +323,48 @@ void TestErrorInfoModel::languageChangeKeepsTheDirectoryNetworkError()
     QVERIFY(f.model.index(0).data(Qt::StatusTipRole).toString().startsWith(QStringLiteral("Your LDAP credentials")));
     QCoreApplication::sendEvent(&f.model, &languageChange);
     QVERIFY(f.model.index(0).data(Qt::StatusTipRole).toString().startsWith(QStringLiteral("Your LDAP credentials")));
+}
+
+void TestErrorInfoModel::directoryTroublesReachTheBannerThroughTheSession_data()
+{
+    QTest::addColumn<DirectoryStates>("states");
+    QTest::addColumn<QString>("detail");
+    const QPair<bool, bool> unreachable(false, false);
+    const QPair<bool, bool> refusing(false, true);
+    const QPair<bool, bool> fine(true, false);
+    const QString network = QStringLiteral("Can not connect to LDAP server.");
+    const QString credentials = QStringLiteral("Your LDAP credentials");
+    QTest::newRow("unreachable") << DirectoryStates{unreachable} << network;
+    QTest::newRow("refusing") << DirectoryStates{refusing} << credentials;
+    QTest::newRow("unreachable, then refusing") << DirectoryStates{unreachable, refusing} << credentials;
+    QTest::newRow("refusing, then unreachable") << DirectoryStates{refusing, unreachable} << network;
+    QTest::newRow("refusing, then fine") << DirectoryStates{refusing, fine} << QString();
+    QTest::newRow("unreachable, then fine") << DirectoryStates{unreachable, fine} << QString();
+}
+
+// The session tells the model of the directory's troubles as they come and go: one banner row,
+// whose texts follow the latest trouble without a row leaving or coming.
+void TestErrorInfoModel::directoryTroublesReachTheBannerThroughTheSession()
+{
+    QFETCH(DirectoryStates, states);
+    QFETCH(QString, detail);
+    Fixture f;
+    f.session.setErrorInfoHandler(&f.model);
+    QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsInserted);
+    for (const auto& state : states)
+        f.session.setLdapAuthenticated(state.first, state.second);
+    if (detail.isEmpty()) {
+        QCOMPARE(f.ids(), QList<int>());
+        return;
+    }
+    QCOMPARE(f.ids(), QList<int>{ErrorInfoModel::LDAP});
+    QCOMPARE(inserted.count(), 1);
+    QVERIFY2(f.model.index(0).data(Qt::StatusTipRole).toString().startsWith(detail),
+        qPrintable(f.model.index(0).data(Qt::StatusTipRole).toString()));
+    // The connections' next change agrees with it.
+    f.nudge();
+    QCOMPARE(f.ids(), QList<int>{ErrorInfoModel::LDAP});
+    QVERIFY(f.model.index(0).data(Qt::StatusTipRole).toString().startsWith(detail));
 }
 
 void TestErrorInfoModel::passwordBannerIsDismissedForTheDay()

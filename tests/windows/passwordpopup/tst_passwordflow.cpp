@@ -129,7 +129,8 @@ private slots:
         QVERIFY(deleted(popup));
         QTEST(f.client->passwordUpdateOutcome(), "clientOutcome");
         QFETCH(bool, noticeDismissed);
-        QCOMPARE(control->hasExpiryNotification(), !noticeDismissed);
+        // A changed password no longer expires: its notice goes with the change.
+        QCOMPARE(control->hasExpiryNotification(), !noticeDismissed && answer != "success");
         QCOMPARE(control->notificationCancelledTimeStamp().isValid(), noticeDismissed);
     }
 

@@ -12,7 +12,6 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/IPresenceController.h>
 #include <Orq/OutlookPlugin.h>
-#include <Orq/Sessions/PasswordChange.h>
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/SettingsValue.h>
@@ -134,9 +133,8 @@ void ErrorInfoModel::connectCredentialControlSignals()
             removeCredentialsExpiryNotify();
     });
     // A failed change keeps the banner.
-    if (Orq::Sessions::PasswordChange* change = Orq::Sessions::PasswordChange::of(m_Session))
-        CHECKED_CONNECT(change, &Orq::Sessions::PasswordChange::passwordChangeResult, this,
-            [this](bool success) { removeCredentialsExpiryNotify(success); });
+    CHECKED_CONNECT(
+        credCtrl, &VekCredentialsControl::passwordChangeResult, this, &ErrorInfoModel::removeCredentialsExpiryNotify);
 }
 
 // The banner "Outlook not detected" tells the user to switch the Outlook features off; once they
@@ -571,15 +569,37 @@ void ErrorInfoModel::getCreateMissingLDAPServices(QList<Data>& list)
     bool rejected = false;
     if (m_Session->isLdapAuthenticated(rejected))
         return;
+    // A directory that could not be asked has refused nothing: its banner says it cannot be reached.
     if (!rejected) {
         APP_LOG(0) << "Creating.";
-        Data entry(LDAP, QString(), QString());
-        setDataTexts(entry);
-        list.append(entry);
+        list.append(getLdapNetworkErrorData());
     } else {
         APP_LOG(0) << "Appending.";
         list.append(getLdapCredentialsErrorData());
     }
+}
+
+// Raised and cleared by their own events only, not by the connections' states.
+bool ErrorInfoModel::isKeptUntilItsEvent(int id)
+{
+    return id == VEKCallLogs || id == CommsSessionLimit || id == ChatsTurnedAway;
+}
+
+void ErrorInfoModel::showDirectoryError(const Data& entry)
+{
+    const int row = rowOf(LDAP);
+    if (row < 0) {
+        addData(entry);
+        return;
+    }
+    Data& shown = m_Data[row];
+    if (shown.ldapNetworkError == entry.ldapNetworkError)
+        return;
+    // The same row with the other trouble's texts: nothing below it moves.
+    if (shown.dialog)
+        shown.dialog->close();
+    shown = entry;
+    emit dataChanged(index(row), index(row), {Qt::DisplayRole, Qt::StatusTipRole});
 }
 
 void ErrorInfoModel::updateSessionStatuses()
@@ -595,6 +615,8 @@ void ErrorInfoModel::updateSessionStatuses()
         return;
     for (int row = m_Data.size() - 1; row >= 0; --row) {
         const int id = m_Data.at(row).id;
+        if (isKeptUntilItsEvent(id))
+            continue;
         bool found = false;
         for (const Data& entry : list) {
             APP_LOG(0) << "Looking for data: " << entry.id << " text: " << entry.title;
@@ -611,7 +633,10 @@ void ErrorInfoModel::updateSessionStatuses()
     }
     for (const Data& entry : list) {
         APP_LOG(0) << "Adding data: " << entry.id << " text: " << entry.title;
-        addData(entry);
+        if (entry.id == LDAP)
+            showDirectoryError(entry);
+        else
+            addData(entry);
     }
 }
 
@@ -678,7 +703,7 @@ void ErrorInfoModel::removeCredentialsExpiryNotify(bool remove)
 void ErrorInfoModel::ldapQueryAuthenticationFailed(bool networkError)
 {
     APP_LOG(0) << "Network error: " << networkError;
-    addData(networkError ? getLdapNetworkErrorData() : getLdapCredentialsErrorData());
+    showDirectoryError(networkError ? getLdapNetworkErrorData() : getLdapCredentialsErrorData());
 }
 
 void ErrorInfoModel::ldapQueryAuthenticationFixed()

@@ -145,6 +145,9 @@ private:
     Data getLdapCredentialsErrorData() const;
     Data getLdapNetworkErrorData() const;
     QString ldapHint() const;
+    // Shows the directory banner of the entry's trouble, in place of one of the other trouble.
+    void showDirectoryError(const Data& entry);
+    static bool isKeptUntilItsEvent(int id);
     void clearAllNetworkRelatedData();
     void addFilled(int id, bool allowIgnore = false);
     // Shows the ChatsTurnedAway banner with what it tells now.

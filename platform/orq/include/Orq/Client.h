@@ -140,6 +140,8 @@ private:
     void finishSessionEnd();
     void setXmppRosterReceived(bool received);
     void connectPasswordChange();
+    void connectSessionPasswordChange();
+    void updateSessionPassword(const QString& password);
     void setPasswordExpiryDays(int days);
     void onPasswordChangeAnswered(
         bool success, const Vek::VekErrorInfo& error, const QString& userName, const QString& newPassword);

@@ -35,6 +35,7 @@ void PasswordChange::sendCredentials(const QString& currentPassword, const QStri
     ++m_Pending;
     m_LastCurrent = currentPassword;
     m_LastNew = newPassword;
+    emit credentialsSent(currentPassword, newPassword);
 }
 
 bool PasswordChange::answer(bool success, const Orq::Vek::VekErrorInfo& errorInfo)

@@ -179,8 +179,23 @@ bool SessionManagerBase::isLdapAuthenticated(bool& rejected) const
 void SessionManagerBase::setLdapAuthenticated(bool authenticated, bool rejected)
 {
     ORQ_LOG(2) << "directory authenticated " << authenticated << " rejected " << rejected;
+    const bool wasAuthenticated = m_LdapAuthenticated;
+    const bool wasRejected = m_LdapRejected;
     m_LdapAuthenticated = authenticated;
     m_LdapRejected = !authenticated && rejected;
+    if (!m_ErrorInfoHandler || (authenticated == wasAuthenticated && m_LdapRejected == wasRejected))
+        return;
+    const bool told = authenticated
+        ? QMetaObject::invokeMethod(m_ErrorInfoHandler.data(), "ldapQueryAuthenticationFixed")
+        : QMetaObject::invokeMethod(
+            m_ErrorInfoHandler.data(), "ldapQueryAuthenticationFailed", Q_ARG(bool, !m_LdapRejected));
+    if (!told)
+        ORQ_LOG(3) << "The error handler takes no reports of the directory";
+}
+
+void SessionManagerBase::setErrorInfoHandler(QObject* handler)
+{
+    m_ErrorInfoHandler = handler;
 }
 
 void SessionManagerBase::handleAboutToShutdown()

@@ -423,6 +423,8 @@ Account demoAccount(const QString& name, const QString& displayName)
         QStringLiteral("Confidential"), QStringLiteral("Secret")};
     // The notice of a password about to expire shows from two weeks ahead.
     account.configuration.insert(Configuration::ConfigId::PasswordExpiryWarningDays, KPasswordWarningDays);
+    // A password that expires is changed from the preferences too (General, Login).
+    account.configuration.insert(Configuration::ConfigId::PasswordUpdate, true);
     return account;
 }
 

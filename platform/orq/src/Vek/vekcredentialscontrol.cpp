@@ -23,6 +23,13 @@ void VekCredentialsControl::setExpiryNotification(int days)
     emit notifyCredentialsExpiry();
 }
 
+void VekCredentialsControl::reportPasswordChange(bool success, const Orq::Vek::VekErrorInfo& error)
+{
+    if (success)
+        removeExpiryNotification();
+    emit passwordChangeResult(success, error);
+}
+
 void VekCredentialsControl::storeNotificationCancelledTimeStamp()
 {
     m_CancelledTimeStamp = QDateTime::currentDateTimeUtc();

@@ -525,6 +525,8 @@ void MainWindow::createBanners()
             CHECKED_CONNECT(watcher, &Orq::Actions::Enabler::enable, m_ErrorInfoModel,
                 &Models::ErrorInfoModel::allowedToStartNewCommsSessionChanged);
     }
+    if (session)
+        session->setErrorInfoHandler(m_ErrorInfoModel);
     if (session && sessionConfig && sessionConfig->value(Orq::Configuration::ConfigId::WebLinks).toBool()) {
         m_WebButtonHandler
             = new Orq::Services::WebButtonHandler(session, sessionConfig, contactsManager, QStringLiteral("en"), this);

@@ -44,6 +44,8 @@ public slots:
 
 signals:
     void passwordChangeResult(bool success, Orq::Vek::VekErrorInfo errorInfo);
+    // A request on its way to the server, which answers through answer().
+    void credentialsSent(const QString& currentPassword, const QString& newPassword);
 
 private:
     explicit PasswordChange(SessionManagerBase* session);

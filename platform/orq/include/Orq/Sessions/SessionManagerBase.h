@@ -274,6 +274,9 @@ public:
     bool isLdapAuthenticated(bool& rejected) const;
     // Driver of the simulated service.
     void setLdapAuthenticated(bool authenticated, bool rejected);
+    // The object told of the directory's troubles: its ldapQueryAuthenticationFailed(bool
+    // networkError) and ldapQueryAuthenticationFixed() are called when they start and end.
+    void setErrorInfoHandler(QObject* handler);
 
 public slots:
     // The operating system ends its session: the calls and chats end at once.
@@ -326,6 +329,7 @@ private:
     bool m_XmppRosterReceived = false;
     bool m_LdapAuthenticated = true;
     bool m_LdapRejected = false;
+    QPointer<QObject> m_ErrorInfoHandler;
     QPointer<Configuration::Config> m_Configuration;
     Contacts::Contacts* m_Contacts;
     Models::TimelineData* m_TimelineData;

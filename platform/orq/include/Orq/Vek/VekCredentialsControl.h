@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Orq/Vek/VekErrorInfo.h>
+
 #include <QDateTime>
 #include <QObject>
 
@@ -24,6 +26,8 @@ public:
 
     // Driver: the service announces that the password expires in the given number of days.
     void setExpiryNotification(int days);
+    // Driver: the server answered a change of the password; a new password no longer expires.
+    void reportPasswordChange(bool success, const Orq::Vek::VekErrorInfo& error);
 
 public slots:
     void storeNotificationCancelledTimeStamp();
@@ -36,6 +40,8 @@ signals:
     // The user asked to update the password, which expires in days.
     void credentialsUpdateNeeded(int days);
     void notificationCancelledTimeStampChanged(const QDateTime& timeStamp);
+    // The server's answer to a change of the password, whoever asked for it.
+    void passwordChangeResult(bool success, const Orq::Vek::VekErrorInfo& error);
 
 private:
     bool m_HasExpiryNotification = false;

@@ -17,6 +17,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Settings.h>
 #include <Orq/Utils/Credentials/CredentialsManager.h>
+#include <Orq/Utils/Credentials/SessionCredentialsManager.h>
 #include <Orq/Utils/KeyHelper.h>
 #include <Orq/Utils/SettingsValue.h>
 #include <Os/Registry.h>
@@ -118,6 +119,7 @@ void GeneralPageHandler::bindSession(Orq::Sessions::SessionManagerBase* session)
     APP_CHECK(!m_NetworkEnabler);
     m_NetworkEnabler = new SessionStateWatcherEnabler(session, SessionStateWatcherEnabler::EVekSession, this);
     m_CredentialsManager = change->credentialsManager();
+    m_SessionCredentials = session->credentialsManager();
     CHECKED_CONNECT(this, &GeneralPageHandler::updatePassword, change, &Orq::Sessions::PasswordChange::sendCredentials,
         Qt::UniqueConnection);
     CHECKED_CONNECT(change, &Orq::Sessions::PasswordChange::passwordChangeResult, this,
@@ -363,13 +365,20 @@ void GeneralPageHandler::runOnStartUpChanged(bool on)
 
 bool GeneralPageHandler::storedPassword(QString& password) const
 {
-    if (!m_CredentialsManager)
-        return false;
     Orq::Utils::Credentials::UserCredentials credentials;
-    if (!m_CredentialsManager->getCredentials(m_CredentialsManager->getLoginUsername(true, false), credentials)
-        || !credentials.hasCredentials(Orq::Utils::Credentials::VEK))
+    if (m_CredentialsManager
+        && m_CredentialsManager->getCredentials(m_CredentialsManager->getLoginUsername(true, false), credentials)
+        && credentials.hasCredentials(Orq::Utils::Credentials::VEK)
+        && !credentials.getCredentials(Orq::Utils::Credentials::VEK).getPassword().isEmpty()) {
+        password = credentials.getCredentials(Orq::Utils::Credentials::VEK).getPassword();
+        return true;
+    }
+    // The store keeps no password the user did not have remembered; the session has the one it uses.
+    Orq::Utils::Credentials::CredentialsData current;
+    if (!m_SessionCredentials || !m_SessionCredentials->getCurrentCredentials(Orq::Utils::Credentials::VEK, current)
+        || current.getPassword().isEmpty())
         return false;
-    password = credentials.getCredentials(Orq::Utils::Credentials::VEK).getPassword();
+    password = current.getPassword();
     return true;
 }
 

@@ -12,7 +12,8 @@ namespace Orq {
 namespace Utils {
 namespace Credentials {
 class CredentialsManager;
-}
+class SessionCredentialsManager;
+} // namespace Credentials
 } // namespace Utils
 } // namespace Orq
 
@@ -68,7 +69,8 @@ private:
         QObject* itemParent, SettingsItemTextId::Value textId, int kind, const QString& key, bool defaultValue,
         bool inverted = false);
     void setRunOnStartup();
-    // The stored sign-in password; false when there are no stored credentials for the login user.
+    // The sign-in password: the stored one, else the one the session signed in with (a password the
+    // user did not have remembered); false when neither is known.
     bool storedPassword(QString& password) const;
     SettingsItem* createPasswordField(SettingsItemTextId::Value textId, SettingsItem* parentSwitch);
 
@@ -76,6 +78,7 @@ private:
     QMap<QString, QString> m_Languages;
     QString m_CurrentLanguage;
     QPointer<Orq::Utils::Credentials::CredentialsManager> m_CredentialsManager;
+    QPointer<Orq::Utils::Credentials::SessionCredentialsManager> m_SessionCredentials;
     QPointer<SettingsItem> m_UpdatePasswordItem;
     QString m_CurrentPassword;
     QPointer<SettingsItem> m_CurrentPasswordItem;
