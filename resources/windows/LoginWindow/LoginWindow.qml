@@ -253,10 +253,12 @@ Rectangle {
             spacing: 14
             visible: !root.signedOut
 
+            // Signed in, nothing is in progress any more.
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.loginState !== LoginWindow.SignedIn
                 theme: root.theme
-                running: progress.visible && root.loginState !== LoginWindow.SignedIn
+                running: progress.visible && visible
             }
 
             Text {
