@@ -92,7 +92,7 @@ QML::LoginWindow* Application::takeKeptLoginWindow()
 
 void Application::showLoginWindowOfSession()
 {
-    if (m_ConferenceRoomMode || !m_Client || !m_Client->isSignedIn())
+    if (m_ConferenceRoomMode || m_MainWindow || !m_Client || !m_Client->isSignedIn())
         return;
     if (!m_LoginWindow)
         m_LoginWindow = takeKeptLoginWindow();
