@@ -275,6 +275,14 @@ Optionen:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1 kann seine Protokolldateien nicht in %2 schreiben und läuft daher ohne Protokoll.</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>Kein Infobereich</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>Dieser Desktop hat keinen Infobereich, daher zeigt %1 dort kein Symbol. Das Programm läuft ohne Fenster weiter: Starten Sie %1 erneut, um sein Fenster zurückzuholen.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Möchten Sie das Fenster wirklich schließen?</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Abmelden</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,14 @@ Options:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1540,6 +1548,10 @@ Are you sure you want to close the window?</source>
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

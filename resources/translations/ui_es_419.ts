@@ -275,6 +275,14 @@ Opciones:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1 no puede escribir sus archivos de registro en %2, por lo que funciona sin registro.</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>Sin área de notificación</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>Este escritorio no tiene área de notificación, por lo que %1 no muestra ningún ícono en ella. Sigue funcionando sin ventana: inicie %1 de nuevo para que vuelva a aparecer su ventana.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,14 @@ Options&#xa0;:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1 ne peut pas écrire ses fichiers journaux dans %2&#xa0;: il fonctionne donc sans journal.</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>Aucune zone de notification</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>Ce bureau n’a pas de zone de notification&#xa0;: %1 n’y affiche donc pas d’icône. Il continue de fonctionner sans fenêtre&#xa0;: démarrez %1 de nouveau pour faire réapparaître sa fenêtre.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Voulez-vous vraiment fermer la fenêtre&#xa0;?</translation>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Se déconnecter</translation>
     </message>
 </context>
 <context>

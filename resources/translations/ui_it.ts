@@ -275,6 +275,14 @@ Opzioni:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1 non può scrivere i file di log in %2, quindi funziona senza log.</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>Nessuna area di notifica</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>Questo desktop non ha un’area di notifica, quindi %1 non vi mostra alcuna icona. Continua a funzionare senza finestra: avvia di nuovo %1 per riportare la sua finestra.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Chiudere la finestra?</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>Disconnetti</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,14 @@ Options:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1 は %2 にログ ファイルを書き込めないため、ログなしで動作しています。</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>通知領域がありません</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>このデスクトップには通知領域がないため、%1 はそこにアイコンを表示しません。プログラムはウィンドウなしで動作を続けます。ウィンドウを再び表示するには、%1 をもう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>サインアウト</translation>
     </message>
 </context>
 <context>

@@ -275,6 +275,14 @@ Options:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1이(가) %2에 로그 파일을 쓸 수 없어 로그 없이 실행됩니다.</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>알림 영역 없음</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>이 데스크톱에는 알림 영역이 없어 %1이(가) 아이콘을 표시하지 않습니다. 프로그램은 창 없이 계속 실행됩니다. 창을 다시 표시하려면 %1을(를) 다시 시작하세요.</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>로그아웃</translation>
     </message>
 </context>
 <context>

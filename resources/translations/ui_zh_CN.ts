@@ -275,6 +275,14 @@ Options:
         <source>%1 cannot write its log files to %2, so it runs without a log.</source>
         <translation>%1 无法将日志文件写入 %2，因此将在不记录日志的情况下运行。</translation>
     </message>
+    <message>
+        <source>No Notification Area</source>
+        <translation>无通知区域</translation>
+    </message>
+    <message>
+        <source>This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: start %1 again to bring its window back.</source>
+        <translation>此桌面没有通知区域，因此 %1 不会在那里显示图标。它会在没有窗口的情况下继续运行：再次启动 %1 即可重新显示其窗口。</translation>
+    </message>
 </context>
 <context>
     <name>BlfContainer</name>
@@ -1551,6 +1559,10 @@ Are you sure you want to close the window?</source>
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation>注销</translation>
     </message>
 </context>
 <context>

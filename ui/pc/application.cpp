@@ -228,6 +228,9 @@ void Application::createMenuProviderAndActions()
     CHECKED_CONNECT(
         action(Providers::ActionQuit), &QAction::triggered, this, &Application::startingLogout, Qt::QueuedConnection);
     CHECKED_CONNECT(action(Providers::ActionPreferences), &QAction::triggered, this, &Application::cbActionPreferences);
+    // The windows hear it themselves; a session without a main window has none to hear it.
+    CHECKED_CONNECT(
+        action(Providers::ActionOpenApplication), &QAction::triggered, this, &Application::showLoginWindowOfSession);
     CHECKED_CONNECT(action(Providers::ActionUpdateEmergencyAddress), &QAction::triggered, this,
         &Application::cbActionUpdateEmergencyAddress, Qt::QueuedConnection);
 }

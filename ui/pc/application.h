@@ -164,6 +164,9 @@ public:
     static void registerQmlTypes();
     Utils::WindowManager& windowManager() { return m_WindowManager; }
     Tray* tray() const { return m_Tray; }
+    // Where the desktop has no notification area, says once that the program goes on without a
+    // window and how to bring it back.
+    void showNoTrayNotice();
     // Started with --conference-room: one full-screen window of a meeting room instead of the
     // login and main windows.
     bool isConferenceRoomMode() const { return m_ConferenceRoomMode; }
@@ -256,8 +259,11 @@ private:
     QML::LoginWindow* createLoginWindow();
     void connectLoginWindow(QML::LoginWindow* window);
     void keepLoginWindowForSignout();
-    // The window kept since the sign-in, or a new one.
+    // The window kept since the sign-in, or a new one, with the stored user, in the client's state.
     QML::LoginWindow* takeKeptLoginWindow();
+    // A session without a main window closes its login window; one in the session's state, with its
+    // Sign Out button, is the way back to the session.
+    void showLoginWindowOfSession();
     // The outcome of a sign-in decides the stored password: kept when accepted (and the user asked
     // to keep it), dropped when refused.
     void settleSigninPassword(bool accepted);
@@ -297,6 +303,7 @@ private:
     QPointer<QML::LoginWindow> m_LoginWindow;
     // Hidden while a session runs, for its sign-out.
     QPointer<QML::LoginWindow> m_KeptLoginWindow;
+    bool m_NoTrayNoticeShown = false;
     QPointer<QML::MainWindow> m_MainWindow;
     QPointer<QML::PresenceRequestDialog> m_PresenceRequestDialog;
     QPointer<Dialogs::PasswordChangeNotification> m_PasswordChangeNotification;

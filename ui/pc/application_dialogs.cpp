@@ -10,6 +10,7 @@
 #include <Orq/Configuration/ConfigId.h>
 
 #include <QAction>
+#include <QSystemTrayIcon>
 #include <QUrl>
 
 void Application::onRequestProxyCredentials(
@@ -147,4 +148,18 @@ void Application::handleSceneGraphError()
         return;
     if (QAction* next = action(signedIn ? Providers::ActionSignOut : Providers::ActionQuit))
         next->activate(QAction::Trigger);
+}
+
+void Application::showNoTrayNotice()
+{
+    if (m_NoTrayNoticeShown || QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_NoTrayNoticeShown = true;
+    APP_LOG(2) << "No notification area: the user is told how to bring the window back";
+    const QString name = QCoreApplication::applicationName();
+    Dialogs::MessageWindow::asynch_information(tr("No Notification Area"),
+        tr("This desktop has no notification area, so %1 shows no icon there. It keeps running without a window: "
+           "start %1 again to bring its window back.")
+            .arg(name),
+        isWindowAlwaysOnTop(), 0, QDialogButtonBox::Ok);
 }

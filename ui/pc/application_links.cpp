@@ -98,6 +98,8 @@ void Application::onMessageReceived(QString message)
             m_LoginWindow->showAndActivate();
         else if (m_MainWindow)
             m_MainWindow->showAndActivate();
+        else
+            showLoginWindowOfSession();
         return;
     }
     const QStringList payloads = urlPayloadsOfMessage(message);

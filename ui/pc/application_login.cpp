@@ -76,12 +76,27 @@ QML::LoginWindow* Application::takeKeptLoginWindow()
 {
     QML::LoginWindow* window = m_KeptLoginWindow;
     m_KeptLoginWindow = nullptr;
-    if (!window)
-        return createLoginWindow();
-    if (m_SettingsModel)
-        m_SettingsModel->configure(nullptr);
-    connectLoginWindow(window);
+    if (window) {
+        if (m_SettingsModel)
+            m_SettingsModel->configure(nullptr);
+        connectLoginWindow(window);
+    } else {
+        window = createLoginWindow();
+    }
+    // A session lost by itself ends without a sign-out that would have set the window's state, and a
+    // window made during a session has heard none of it.
+    const Orq::Sessions::SessionManagerBase* session = m_Client ? m_Client->currentSession() : nullptr;
+    window->resume(session ? session->state() : Orq::Sessions::SessionManagerBase::Idle);
     return window;
+}
+
+void Application::showLoginWindowOfSession()
+{
+    if (m_ConferenceRoomMode || m_MainWindow || !m_Client || !m_Client->isSignedIn())
+        return;
+    if (!m_LoginWindow)
+        m_LoginWindow = takeKeptLoginWindow();
+    m_LoginWindow->showAndActivate();
 }
 
 void Application::settleSigninPassword(bool accepted)

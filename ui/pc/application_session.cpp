@@ -261,6 +261,7 @@ void Application::cbSessionOpened(Orq::Sessions::SessionManagerBase& session)
     if (configValue(session, Config::NoMainWindow)) {
         if (m_LoginWindow)
             m_LoginWindow->close();
+        showNoTrayNotice();
         return;
     }
     if (m_ConferenceRoomMode) {

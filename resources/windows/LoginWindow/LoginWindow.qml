@@ -84,6 +84,16 @@ Rectangle {
     }
 
     Component.onCompleted: usernameBox.forceActiveFocus()
+    // Back after a session or a failed sign-in, with the user filled in: the keys go to the password,
+    // where Return signs in again.
+    onSignedOutChanged: {
+        if (!signedOut)
+            return
+        if (usernameBox.editText.trim().length > 0)
+            passwordField.forceActiveFocus()
+        else
+            usernameBox.forceActiveFocus()
+    }
 
     // Keys that no item took reach the menu bar, which watches Alt.
     Keys.onPressed: menuBar.windowKeyPressed(event)
@@ -243,10 +253,12 @@ Rectangle {
             spacing: 14
             visible: !root.signedOut
 
+            // Signed in, nothing is in progress any more.
             BusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.loginState !== LoginWindow.SignedIn
                 theme: root.theme
-                running: progress.visible && root.loginState !== LoginWindow.SignedIn
+                running: progress.visible && visible
             }
 
             Text {
@@ -277,13 +289,14 @@ Rectangle {
                 height: 8
             }
 
+            // The window shows a session only where it has no main window: its one way out.
             Button {
                 objectName: "cancelButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 primary: false
-                visible: root.cancellable
+                visible: root.cancellable || root.loginState === LoginWindow.SignedIn
                 theme: root.theme
-                text: qsTr("Cancel") + rootWindow.languageChangeProperty
+                text: (root.cancellable ? qsTr("Cancel") : qsTr("Sign Out")) + rootWindow.languageChangeProperty
                 onClicked: rootWindow.signoutClicked()
             }
         }

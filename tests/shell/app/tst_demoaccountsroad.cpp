@@ -120,6 +120,28 @@ bool noWindowAfterSignIn()
     });
 }
 
+// Clicks the entry of the tray icon's menu that reads text, as the user picks it; false when it is
+// not there to pick.
+bool clickTrayEntry(const QString& text)
+{
+    auto* icon = app()->tray() ? app()->tray()->findChild<QSystemTrayIcon*>() : nullptr;
+    QMenu* menu = icon ? icon->contextMenu() : nullptr;
+    if (!menu)
+        return false;
+    QAction* entry = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(QLatin1Char('&')) == text)
+            entry = action;
+    }
+    if (!entry || !entry->isVisible() || !entry->isEnabled())
+        return false;
+    menu->popup(QPoint(40, 40));
+    if (!QTest::qWaitForWindowExposed(menu))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+    return true;
+}
+
 // The left pane's button is there but hidden, once the pane has loaded.
 bool paneButtonHidden(const QString& name)
 {
@@ -409,20 +431,25 @@ private slots:
     {
         QVERIFY(signIn(QStringLiteral("henry")));
         QVERIFY(noWindowAfterSignIn());
-        auto* icon = app()->tray() ? app()->tray()->findChild<QSystemTrayIcon*>() : nullptr;
-        QMenu* menu = icon ? icon->contextMenu() : nullptr;
-        QVERIFY(menu);
-        QAction* signOut = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->text().remove(QLatin1Char('&')) == QLatin1String("Sign Out"))
-                signOut = action;
-        }
-        QVERIFY(signOut && signOut->isVisible() && signOut->isEnabled());
-        menu->popup(QPoint(40, 40));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(signOut).center());
+        QVERIFY(clickTrayEntry(QStringLiteral("Sign Out")));
         QTRY_VERIFY(!app()->client()->currentSession());
         QTRY_VERIFY(app()->loginWindow() && app()->loginWindow()->isVisible());
+        QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
+    }
+
+    // The tray's Open Application brings him the login window of his session, whose button signs out.
+    void openTheSessionFromTheTray()
+    {
+        QVERIFY(signIn(QStringLiteral("henry")));
+        QVERIFY(noWindowAfterSignIn());
+        QVERIFY(clickTrayEntry(QStringLiteral("Open Application")));
+        QTRY_VERIFY(app()->loginWindow() && app()->loginWindow()->isVisible());
+        QCOMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedIn));
+        QQuickItem* button = TestSupport::findItem(app()->loginWindow()->contentItem(), QStringLiteral("cancelButton"));
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(button->property("text").toString(), QStringLiteral("Sign Out"));
+        QVERIFY(TestSupport::click(app()->loginWindow(), button));
+        QTRY_VERIFY(!app()->client()->currentSession());
         QTRY_COMPARE(app()->loginWindow()->loginState(), int(QML::LoginWindow::SignedOut));
     }
 };

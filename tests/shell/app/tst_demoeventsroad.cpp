@@ -3,6 +3,7 @@
 // meets its box, banner, window or menu entry.
 #include "../../common/demosession.h"
 #include "../../common/eventplaying.h"
+#include "../../common/eventturns.h"
 #include "../../common/messagebox_answerer.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -555,6 +556,12 @@ private slots:
         QVERIFY(!mainWindow()->isActive());
         QVERIFY(play(QStringLiteral("0 backgroundactivate")));
         QTRY_VERIFY(mainWindow()->isActive());
+
+        // Activated, not restored: a minimised main window stays in the task bar.
+        mainWindow()->showMinimized();
+        QVERIFY(play(QStringLiteral("0 backgroundactivate")));
+        QVERIFY(TestSupport::queuedCallsRan());
+        QVERIFY(mainMinimised());
     }
 
     // frank's presence server keeps one presence for all his devices: at sign-in it sends the location

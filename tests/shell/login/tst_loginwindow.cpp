@@ -312,7 +312,12 @@ void TestLoginWindow::loginStatesFollowTheClient()
     QCOMPARE(fixture.item("form")->property("visible").toBool(), signedOut);
     QCOMPARE(fixture.item("progress")->property("visible").toBool(), !signedOut);
     const bool cancellable = expected == LoginWindow::DetectingProxy || expected == LoginWindow::SigningIn;
-    QCOMPARE(fixture.item("cancelButton")->property("visible").toBool(), cancellable);
+    // A session the window shows (one without a main window) is signed out from its button.
+    const bool signedIn = expected == LoginWindow::SignedIn;
+    QCOMPARE(fixture.item("cancelButton")->property("visible").toBool(), cancellable || signedIn);
+    if (cancellable || signedIn)
+        QCOMPARE(fixture.item("cancelButton")->property("text").toString(),
+            cancellable ? QStringLiteral("Cancel") : QStringLiteral("Sign Out"));
     // So do the Sign In and Cancel Sign In entries of the menu bar.
     auto* handler
         = qobject_cast<Utils::MenuBarHandler*>(window->context()->contextProperty("menuBarHandler").value<QObject*>());

@@ -166,6 +166,13 @@ bool LoginWindow::loadQml()
     return true;
 }
 
+void LoginWindow::resume(Orq::Sessions::SessionManagerBase::State clientState)
+{
+    initVekAddress();
+    initLoginUser();
+    sessionStateChange(nullptr, clientState);
+}
+
 void LoginWindow::initVekAddress()
 {
     if (!Orq::Settings::KDefaultDmUrl.isEmpty()) {

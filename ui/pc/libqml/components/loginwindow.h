@@ -74,6 +74,9 @@ public:
     QString helpContext() const override;
 
     bool loadQml();
+    // A window kept hidden through a session comes back as a new one would be: with the stored user,
+    // in the client's state, which it could not hear meanwhile.
+    void resume(Orq::Sessions::SessionManagerBase::State clientState);
     // Shows the window, fills in the stored password of the last user when it is kept, and signs
     // in at once when asked to and the stored state allows it.
     void showWindow(bool autoSignin, bool noRaise);

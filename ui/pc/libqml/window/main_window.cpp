@@ -843,6 +843,9 @@ bool MainWindow::handleClose()
     } else {
         APP_LOG(1) << "Minimizing the main window";
         showMinimized();
+        // Where the task bar is missing too, the minimised window is out of sight.
+        if (Application* app = Application::instance())
+            app->showNoTrayNotice();
     }
     return false;
 }
