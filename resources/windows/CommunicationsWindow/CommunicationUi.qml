@@ -50,6 +50,12 @@ Item {
         return showRoomPeople && room >= 160 ? room : 0
     }
 
+    // The keys go to the call's first control; a chat keeps them where they are.
+    function takeKeys() {
+        if (showCall)
+            callView.takeKeys()
+    }
+
     implicitWidth: 603
     implicitHeight: 400
     // The hosts' asynchronous loaders size the scene once all inside it is built (the rows of its

@@ -29,8 +29,6 @@ ListView {
 
     // How long the pointer rests on a contact before its hover card shows.
     property int hoverCardDelay: 600
-    // The contact the pointer last moved onto.
-    property var restingOn: null
 
     // The rows a page key moves by: as many contact rows as the view shows.
     readonly property int pageRows: Math.max(1, Math.floor(height / 52))
@@ -284,18 +282,13 @@ ListView {
                     // The card waits for the pointer to rest; a list that moves under a resting pointer
                     // brings up no card.
                     onPointerMoved: {
-                        if (row.header)
-                            return
-                        root.restingOn = model.contact
-                        hoverCard.restart()
+                        if (!row.header)
+                            hoverCard.restart()
                     }
                     onContainsMouseChanged: {
                         if (!containsMouse) {
                             hoverCard.stop()
                             rootWindow.hideContactMouseOver()
-                        } else if (!row.header && model.contact === root.restingOn) {
-                            // Back under the pointer that rests on it, after the window lost the pointer a moment.
-                            hoverCard.restart()
                         }
                     }
                     onPressed: {

@@ -193,7 +193,7 @@ Rectangle {
 
                 Keys.onEscapePressed: text = ""
                 Keys.onDownPressed: {
-                    rootWindow.selectFirst()
+                    rootWindow.selectFirstItem()
                     contactList.forceActiveFocus()
                 }
                 Keys.onPressed: {
@@ -710,6 +710,12 @@ Rectangle {
                     active: current || shown
                     asynchronous: true
                     source: "../CommunicationsWindow/CommunicationUi.qml"
+                    // A call that opens here while the user works the window takes the keys, so that
+                    // Space ends it at once.
+                    onLoaded: {
+                        if (current && rootWindow.active)
+                            item.takeKeys()
+                    }
                 }
             }
         }
