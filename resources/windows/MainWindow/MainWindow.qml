@@ -658,16 +658,31 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
+                // One title too long for its tab gives every tab the smaller size.
+                // Counts the tabs made and gone, for the binding below to see them.
+                property int tabChanges: 0
+                readonly property bool smallTitles: {
+                    var changes = tabChanges
+                    for (var i = 0; i < tabRepeater.count; ++i) {
+                        var tab = tabRepeater.itemAt(i)
+                        if (tab && tab.titleTooLong)
+                            return true
+                    }
+                    return false
+                }
 
                 Repeater {
                     id: tabRepeater
                     model: root.tabsModel
+                    onItemAdded: ++tabRow.tabChanges
+                    onItemRemoved: ++tabRow.tabChanges
                     CommunicationTab {
                         objectName: "communicationTab"
                         // A tab grows to its whole title while the bar has room for it.
                         width: Math.max(110, Math.min(Math.max(220, wholeTitleWidth),
                                                       tabBar.width / Math.max(1, tabRepeater.count)))
                         uiData: commsSessionUiData
+                        smallTitle: tabRow.smallTitles
                         tabModel: root.tabsModel
                         tabIndex: index
                         onCloseRequested: {
