@@ -31,8 +31,9 @@ Rectangle {
         if (usernameBox.editText.trim() === windowUsername)
             return
         usernameBox.editText = windowUsername
-        // A stored user filled in: the password is what is left to type.
-        if (windowUsername.length > 0 && usernameBox.activeFocus)
+        // A stored user filled in: the password is what is left to type. The window may not have the
+        // keys yet (filled in before it shows), so the field's focus counts, not its active focus.
+        if (windowUsername.length > 0 && usernameBox.focus)
             passwordField.forceActiveFocus()
     }
     onWindowPasswordChanged: {
@@ -83,7 +84,8 @@ Rectangle {
         value: Math.ceil(content.y + form.y + form.height + 16 + footer.height)
     }
 
-    Component.onCompleted: usernameBox.forceActiveFocus()
+    // A user name kept from the last start leaves the password to type.
+    Component.onCompleted: (usernameBox.editText.trim().length > 0 ? passwordField : usernameBox).forceActiveFocus()
 
     // Keys that no item took reach the menu bar, which watches Alt.
     Keys.onPressed: menuBar.windowKeyPressed(event)
