@@ -23,6 +23,9 @@ FocusScope {
 
     signal accepted()
 
+    // The width that shows the whole placeholder.
+    readonly property real placeholderWidth: Math.ceil(placeholder.implicitWidth) + width - input.width
+
     implicitWidth: 200
     implicitHeight: 36
     activeFocusOnTab: true
