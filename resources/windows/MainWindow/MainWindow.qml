@@ -720,15 +720,22 @@ Rectangle {
                     // A tab's session is built the first time it is shown and kept from then on.
                     property bool shown: false
                     onCurrentChanged: if (current) shown = true
-                    Component.onCompleted: shown = current
+                    // Where the keys were when the tab came: the call takes them only from there.
+                    property Item keysAtOpen: null
+                    Component.onCompleted: {
+                        shown = current
+                        keysAtOpen = rootWindow.activeFocusItem
+                    }
                     visible: current
                     active: current || shown
                     asynchronous: true
                     source: "../CommunicationsWindow/CommunicationUi.qml"
-                    // A call that opens here while the user works the window takes the keys, so that
-                    // Space ends it at once.
+                    // A call started from a list takes the keys, so that Space ends it at once; the
+                    // search keeps them for what the user types next, and so does wherever the user
+                    // put them while the call was built.
                     onLoaded: {
-                        if (current && rootWindow.active)
+                        if (current && rootWindow.active && keysAtOpen !== null
+                                && rootWindow.activeFocusItem === keysAtOpen && !root.holdsItem(searchBar, keysAtOpen))
                             item.takeKeys()
                     }
                 }
