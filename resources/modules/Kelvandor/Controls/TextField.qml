@@ -24,7 +24,8 @@ FocusScope {
     signal accepted()
 
     // The width that shows the whole placeholder.
-    readonly property real placeholderWidth: Math.ceil(placeholder.implicitWidth) + width - input.width
+    readonly property real placeholderWidth: Math.ceil(placeholder.implicitWidth) + input.anchors.leftMargin
+                                             + input.anchors.rightMargin
 
     implicitWidth: 200
     implicitHeight: 36
