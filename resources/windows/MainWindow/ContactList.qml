@@ -39,6 +39,7 @@ ListView {
         height: model.isGroupHeader ? 30 : 52
 
         readonly property bool header: model.isGroupHeader
+        readonly property QtObject headerGroup: header && model.group ? model.group : null
         // A header the keys stopped on: it cannot be selected, so it shows the keyboard's place itself.
         readonly property bool keyboardOnHeader: header && ListView.isCurrentItem && root.activeFocus
 
@@ -449,8 +450,17 @@ ListView {
             root.currentItem.openContextMenu()
     }
 
-    Keys.onReturnPressed: rootWindow.triggerDefaultAction()
-    Keys.onEnterPressed: rootWindow.triggerDefaultAction()
+    // Return on a person acts on them; on a group's header it opens or closes the group, as a click does.
+    function activateCurrent() {
+        var group = root.currentItem !== null && root.currentItem.header ? root.currentItem.headerGroup : null
+        if (group)
+            group.isOpen = !group.isOpen
+        else
+            rootWindow.triggerDefaultAction()
+    }
+
+    Keys.onReturnPressed: activateCurrent()
+    Keys.onEnterPressed: activateCurrent()
 
     Text {
         objectName: "noMatches"

@@ -249,6 +249,20 @@ private slots:
         for (int row = 0; row < current.row(); ++row)
             QVERIFY(model->index(row, 0).data(Orq::Models::IsGroupHeaderRole).toBool());
 
+        // Up goes on to the group's header, where Return closes and opens the group as a click does.
+        const int person = current.row();
+        QTest::keyClick(mainWindow(), Qt::Key_Up);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), person - 1);
+        QObject* group = model->index(person - 1, 0).data(model->roleNames().key("group")).value<QObject*>();
+        QVERIFY(group && group->property("isOpen").toBool());
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
+        QTRY_VERIFY(!group->property("isOpen").toBool());
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
+        QTRY_VERIFY(group->property("isOpen").toBool());
+        QCOMPARE(TestSupport::Demo::comms()->sessions().size(), 0);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), person);
+
         QTest::keyClick(mainWindow(), Qt::Key_Return);
         QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
         QPointer<Orq::Controllers::CommunicationSession> session = TestSupport::Demo::comms()->sessions().constFirst();
