@@ -21,6 +21,10 @@ Item {
 
     signal clicked()
 
+    function takeKeys() {
+        area.forceActiveFocus()
+    }
+
     onGlyphChanged: picture.requestPaint()
     onCheckedChanged: picture.requestPaint()
 

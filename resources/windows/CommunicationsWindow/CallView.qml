@@ -48,6 +48,14 @@ Rectangle {
     onVideoRunningChanged: if (videoRunning) attachVideo()
     Component.onCompleted: attachVideo()
 
+    // The button a person wants first: Answer while the call rings, else End.
+    function takeKeys() {
+        if (facts.ringing)
+            answerButton.takeKeys()
+        else if (hangUpButton.visible)
+            hangUpButton.takeKeys()
+    }
+
     function duration() {
         return Durations.elapsed(facts.callStartTime > 0 ? facts.callStartTime : now, now)
     }
@@ -432,6 +440,7 @@ Rectangle {
                 onClicked: facts.decline()
             }
             CallControlButton {
+                id: answerButton
                 objectName: "answerButton"
                 glyph: "answer"
                 label: qsTr("Answer") + rootWindow.languageChangeProperty
@@ -592,6 +601,7 @@ Rectangle {
                 }
             }
             CallControlButton {
+                id: hangUpButton
                 objectName: "hangUpButton"
                 glyph: "hangup"
                 // Its label may be "End communications": the long word needs more than a common slot, or

@@ -21,6 +21,11 @@ Item {
 
     signal closeRequested()
 
+    // The title at the body's size needs more than its line.
+    readonly property bool titleTooLong: titleFit.advanceWidth > title.width
+    // Set by a bar whose tabs share the smaller size, so that no tab's title stands out.
+    property bool smallTitle: titleTooLong
+
     implicitWidth: 200
     // The width that shows the whole title on one line, with the state dot and the close button beside it.
     readonly property real wholeTitleWidth: Math.ceil(titleFit.advanceWidth) + (stateDot.visible ? 28 : 12) + 32
@@ -135,7 +140,7 @@ Item {
             textFormat: Text.PlainText
             // A title too long for one line (a call on an executive's behalf) takes two smaller ones,
             // so that its end, whom the call is for, stays readable.
-            readonly property bool twoLines: titleFit.advanceWidth > width
+            readonly property bool twoLines: tab.smallTitle
             text: tab.facts.title
             wrapMode: twoLines ? Text.Wrap : Text.NoWrap
             maximumLineCount: twoLines ? 2 : 1

@@ -58,6 +58,12 @@ Item {
         value: qsTr("End Participant's Share", "In ../Sharing/ menu") + rootWindow.languageChangeProperty
     }
 
+    // The keys go to the call's first control; a chat keeps them where they are.
+    function takeKeys() {
+        if (showCall)
+            callView.takeKeys()
+    }
+
     implicitWidth: 603
     implicitHeight: 400
     // The hosts' asynchronous loaders size the scene once all inside it is built (the rows of its

@@ -109,6 +109,7 @@ Column {
 
             Avatar {
                 id: avatar
+                objectName: "participantAvatar"
                 anchors.left: parent.left
                 anchors.leftMargin: 4
                 anchors.verticalCenter: parent.verticalCenter
@@ -116,6 +117,9 @@ Column {
                 height: 26
                 name: model.displayName
                 initials: model.initials
+                avatarId: model.avatar
+                showPhoto: list.uiData !== null && list.uiData.profilePictureHelper !== null
+                           && list.uiData.profilePictureHelper.showProfilePictures !== 0
                 ringColor: row.speaking ? newZorvStyle.getColor("CallIndicator") : newZorvStyle.getColor("CallBackground")
                 opacity: row.joining ? 0.5 : 1
             }

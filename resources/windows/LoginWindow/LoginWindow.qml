@@ -31,8 +31,9 @@ Rectangle {
         if (usernameBox.editText.trim() === windowUsername)
             return
         usernameBox.editText = windowUsername
-        // A stored user filled in: the password is what is left to type.
-        if (windowUsername.length > 0 && usernameBox.activeFocus)
+        // A stored user filled in: the password is what is left to type. The window may not have the
+        // keys yet (filled in before it shows), so the field's focus counts, not its active focus.
+        if (windowUsername.length > 0 && usernameBox.focus)
             passwordField.forceActiveFocus()
     }
     onWindowPasswordChanged: {
@@ -83,16 +84,15 @@ Rectangle {
         value: Math.ceil(content.y + form.y + form.height + 16 + footer.height)
     }
 
-    Component.onCompleted: usernameBox.forceActiveFocus()
-    // Back after a session or a failed sign-in, with the user filled in: the keys go to the password,
-    // where Return signs in again.
+    // A user name kept from the last start, or back after a session or a failed sign-in, leaves the password to
+    // type, where Return signs in.
+    function focusForm() {
+        (usernameBox.editText.trim().length > 0 ? passwordField : usernameBox).forceActiveFocus()
+    }
+    Component.onCompleted: focusForm()
     onSignedOutChanged: {
-        if (!signedOut)
-            return
-        if (usernameBox.editText.trim().length > 0)
-            passwordField.forceActiveFocus()
-        else
-            usernameBox.forceActiveFocus()
+        if (signedOut)
+            focusForm()
     }
 
     // Keys that no item took reach the menu bar, which watches Alt.

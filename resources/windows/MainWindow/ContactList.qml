@@ -29,8 +29,6 @@ ListView {
 
     // How long the pointer rests on a contact before its hover card shows.
     property int hoverCardDelay: 600
-    // The contact the pointer last moved onto.
-    property var restingOn: null
 
     // The rows a page key moves by: as many contact rows as the view shows.
     readonly property int pageRows: Math.max(1, Math.floor(height / 52))
@@ -41,6 +39,7 @@ ListView {
         height: model.isGroupHeader ? 30 : 52
 
         readonly property bool header: model.isGroupHeader
+        readonly property QtObject headerGroup: header && model.group ? model.group : null
         // A header the keys stopped on: it cannot be selected, so it shows the keyboard's place itself.
         readonly property bool keyboardOnHeader: header && ListView.isCurrentItem && root.activeFocus
 
@@ -284,18 +283,13 @@ ListView {
                     // The card waits for the pointer to rest; a list that moves under a resting pointer
                     // brings up no card.
                     onPointerMoved: {
-                        if (row.header)
-                            return
-                        root.restingOn = model.contact
-                        hoverCard.restart()
+                        if (!row.header)
+                            hoverCard.restart()
                     }
                     onContainsMouseChanged: {
                         if (!containsMouse) {
                             hoverCard.stop()
                             rootWindow.hideContactMouseOver()
-                        } else if (!row.header && model.contact === root.restingOn) {
-                            // Back under the pointer that rests on it, after the window lost the pointer a moment.
-                            hoverCard.restart()
                         }
                     }
                     onPressed: {
@@ -456,8 +450,17 @@ ListView {
             root.currentItem.openContextMenu()
     }
 
-    Keys.onReturnPressed: rootWindow.triggerDefaultAction()
-    Keys.onEnterPressed: rootWindow.triggerDefaultAction()
+    // Return on a person acts on them; on a group's header it opens or closes the group, as a click does.
+    function activateCurrent() {
+        var group = root.currentItem !== null && root.currentItem.header ? root.currentItem.headerGroup : null
+        if (group)
+            group.isOpen = !group.isOpen
+        else
+            rootWindow.triggerDefaultAction()
+    }
+
+    Keys.onReturnPressed: activateCurrent()
+    Keys.onEnterPressed: activateCurrent()
 
     Text {
         objectName: "noMatches"

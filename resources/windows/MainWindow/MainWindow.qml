@@ -193,7 +193,7 @@ Rectangle {
 
                 Keys.onEscapePressed: text = ""
                 Keys.onDownPressed: {
-                    rootWindow.selectFirst()
+                    rootWindow.selectFirstItem()
                     contactList.forceActiveFocus()
                 }
                 Keys.onPressed: {
@@ -658,16 +658,31 @@ Rectangle {
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
+                // One title too long for its tab gives every tab the smaller size.
+                // Counts the tabs made and gone, for the binding below to see them.
+                property int tabChanges: 0
+                readonly property bool smallTitles: {
+                    var changes = tabChanges
+                    for (var i = 0; i < tabRepeater.count; ++i) {
+                        var tab = tabRepeater.itemAt(i)
+                        if (tab && tab.titleTooLong)
+                            return true
+                    }
+                    return false
+                }
 
                 Repeater {
                     id: tabRepeater
                     model: root.tabsModel
+                    onItemAdded: ++tabRow.tabChanges
+                    onItemRemoved: ++tabRow.tabChanges
                     CommunicationTab {
                         objectName: "communicationTab"
                         // A tab grows to its whole title while the bar has room for it.
                         width: Math.max(110, Math.min(Math.max(220, wholeTitleWidth),
                                                       tabBar.width / Math.max(1, tabRepeater.count)))
                         uiData: commsSessionUiData
+                        smallTitle: tabRow.smallTitles
                         tabModel: root.tabsModel
                         tabIndex: index
                         onCloseRequested: {
@@ -705,11 +720,24 @@ Rectangle {
                     // A tab's session is built the first time it is shown and kept from then on.
                     property bool shown: false
                     onCurrentChanged: if (current) shown = true
-                    Component.onCompleted: shown = current
+                    // Where the keys were when the tab came: the call takes them only from there.
+                    property Item keysAtOpen: null
+                    Component.onCompleted: {
+                        shown = current
+                        keysAtOpen = rootWindow.activeFocusItem
+                    }
                     visible: current
                     active: current || shown
                     asynchronous: true
                     source: "../CommunicationsWindow/CommunicationUi.qml"
+                    // A call started from a list takes the keys, so that Space ends it at once; the
+                    // search keeps them for what the user types next, and so does wherever the user
+                    // put them while the call was built.
+                    onLoaded: {
+                        if (current && rootWindow.active && keysAtOpen !== null
+                                && rootWindow.activeFocusItem === keysAtOpen && !root.holdsItem(searchBar, keysAtOpen))
+                            item.takeKeys()
+                    }
                 }
             }
         }

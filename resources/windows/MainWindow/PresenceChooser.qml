@@ -9,7 +9,8 @@ Item {
     readonly property var choices: [12, 7, 19, 2]
 
     function openAt(x, y) {
-        panel.x = x
+        // Kept inside the window when a language's longer placeholder widens it.
+        panel.x = Math.max(0, Math.min(x, width - panel.width - 4))
         panel.y = y
         statusField.text = presenceHelper !== null ? presenceHelper.ownStatusText : ""
         visible = true
@@ -32,7 +33,8 @@ Item {
     Rectangle {
         id: panel
         objectName: "presenceChooser"
-        width: 180
+        // Wide enough for the status field's whole placeholder in every language.
+        width: Math.max(180, statusField.placeholderWidth + 2 * statusField.anchors.margins)
         height: list.height + statusField.height + 16
         radius: 4
         color: newZorvStyle.getColor("ContentBackground")

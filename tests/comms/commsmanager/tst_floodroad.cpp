@@ -16,6 +16,7 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Simulation/EventPlayer.h>
 
+#include <QFontMetrics>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -88,6 +89,11 @@ void TestFloodRoad::bannerCountsWhatWasNotKept()
     QTRY_VERIFY((detail = TestSupport::shownMessageWindow()));
     const QString expected = QStringLiteral("%1 more messages from %2 people were not kept.").arg(notKept).arg(notKept);
     QVERIFY2(detail->text().contains(expected), qPrintable(detail->text()));
+    // The box's title bar shows its title whole, with room for its buttons; the banner's title, with
+    // the names, leads the text.
+    QVERIFY2(QFontMetrics(detail->font()).horizontalAdvance(detail->windowTitle()) <= detail->width() - 96,
+        qPrintable(detail->windowTitle()));
+    QVERIFY2(detail->text().contains(QStringLiteral("closed unread")), qPrintable(detail->text()));
     detail->close();
     QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
 }

@@ -25,9 +25,13 @@
 #include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 using Config = Orq::Configuration::ConfigId;
 
@@ -55,6 +59,17 @@ QStringList tabTitles()
         if (title->isVisible())
             texts << title->property("text").toString();
     return texts;
+}
+
+// The shown tab titles of the main window.
+QList<QQuickItem*> shownTabTitles()
+{
+    QList<QQuickItem*> titles;
+    collect(qobject_cast<QQuickItem*>(app()->getMainWindow()->rootObject()), QStringLiteral("tabTitle"), titles);
+    titles.erase(
+        std::remove_if(titles.begin(), titles.end(), [](const QQuickItem* title) { return !title->isVisible(); }),
+        titles.end());
+    return titles;
 }
 
 } // namespace
@@ -86,6 +101,7 @@ private slots:
     void titlesFollowTheRoomSubject_data();
     void titlesFollowTheRoomSubject();
     void dismissedFromTheChatRoom();
+    void tabTitlesShareOneSize();
 
 private:
     // The room chat, opened from its toaster's chat icon; shown where the window policy says.
@@ -165,4 +181,45 @@ void TestSessionUiRoad::dismissedFromTheChatRoom()
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestSessionUiRoad)
+// Five chats narrow the tabs of the main window until the longer names no longer fit at the body's
+// size while the short ones still do: every title then takes the same smaller size, and none stands
+// out in a size of its own.
+void TestSessionUiRoad::tabTitlesShareOneSize()
+{
+    setConfig(Config::CommsWindowPolicy, QString());
+    app()->getMainWindow()->show();
+    QList<QPointer<CommunicationSession>> sessions;
+    const QStringList people{QStringLiteral("lea.vogt"), QStringLiteral("hannah.lindqvist"), QStringLiteral("mei.chen"),
+        QStringLiteral("priya.raman"), QStringLiteral("erin")};
+    for (const QString& person : people) {
+        QPointer<CommunicationSession> session;
+        QVERIFY2(TestSupport::Road::openChatFromToaster(person, QStringLiteral("Hello"), session), qPrintable(person));
+        sessions << session;
+    }
+    QTRY_COMPARE(shownTabTitles().size(), people.size());
+    // At the size of the body's large text some titles fit their tabs and some do not.
+    QFont large(m_Style.fontFamily());
+    large.setPixelSize(m_Style.fontSizes()->property("bodyLarge").toInt());
+    large.setWeight(QFont::DemiBold);
+    const QFontMetricsF metrics(large);
+    const auto fitting = [&metrics] {
+        int fit = 0;
+        const QList<QQuickItem*> titles = shownTabTitles();
+        for (const QQuickItem* title : titles)
+            fit += metrics.horizontalAdvance(title->property("text").toString()) <= title->width() ? 1 : 0;
+        return fit;
+    };
+    QTRY_VERIFY2(fitting() > 0 && fitting() < people.size(), qPrintable(QString::number(fitting())));
+
+    const QList<QQuickItem*> titles = shownTabTitles();
+    const int size = titles.constFirst()->property("font").value<QFont>().pixelSize();
+    for (const QQuickItem* title : titles)
+        QVERIFY2(title->property("font").value<QFont>().pixelSize() == size,
+            qPrintable(QStringLiteral("%1: %2, not %3")
+                           .arg(title->property("text").toString())
+                           .arg(title->property("font").value<QFont>().pixelSize())
+                           .arg(size)));
+    TestSupport::saveShot(app()->getMainWindow(), QStringLiteral("five-chat-tabs"));
+}
+
 #include "tst_sessionuiroad.moc"

@@ -137,6 +137,31 @@ private slots:
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
+    // A call grown into a conference shows each person's photo beside the name, and the initials of
+    // one who has none.
+    void conferenceShowsPhotosOrInitials()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QPointer<CommunicationSession> session;
+        QVERIFY(TestSupport::Road::shownCall(QStringLiteral("ines.carvalho"), session));
+        session->addParticipants(QString(), address(QStringLiteral("priya.raman")));
+        QVERIFY(session->isConference());
+        const auto participantAvatar = [](const QString& name) -> QQuickItem* {
+            QList<QQuickItem*> avatars;
+            TestSupport::collect(rootOf(mainWindow()), QStringLiteral("participantAvatar"), avatars);
+            for (QQuickItem* avatar : qAsConst(avatars)) {
+                if (avatar->isVisible() && avatar->property("name").toString() == name)
+                    return avatar;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(
+            participantAvatar(QStringLiteral("Priya Raman")) && participantAvatar(QStringLiteral("Ines Carvalho")));
+        QTRY_VERIFY(showsPhoto(participantAvatar(QStringLiteral("Priya Raman"))));
+        QVERIFY(showsInitials(participantAvatar(QStringLiteral("Ines Carvalho"))));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // The Contacts menu's switch, clicked as the user does, hides the photos and brings them back.
     void photoSwitchHidesPhotos()
     {

@@ -4,9 +4,11 @@
 // deletes while its card shows leaves nothing behind to act on. The people of a conference call show
 // the same card. A card of its own shows the placement rules and what it does by itself.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/hoverpointer.h"
 #include "../../common/logwatch.h"
 #include "../../common/menuwalk.h"
+#include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -40,12 +42,15 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRect>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <qpa/qwindowsysteminterface.h>
 
 using Config = Orq::Configuration::ConfigId;
 
@@ -123,6 +128,7 @@ class TestHoverCard : public QObject
     Q_OBJECT
 
     QML::Style m_Style;
+    QTemporaryDir m_Events;
 
     // The pointer rests on the contact row until its card shows; null when it does not.
     ContactMouseOver* restOn(int row) { return TestSupport::Hover::restOnContact(mainWindow(), row); }
@@ -138,6 +144,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(TestSupport::startLog());
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Events));
         QVERIFY(TestSupport::Demo::signIn());
         comms()->setPeerAnswerDelay(-1);
         setConfig(Config::CommsWindowPolicy, QString());
@@ -386,6 +393,80 @@ private slots:
         QVERIFY(timer);
         QVERIFY2(!timer->property("running").toBool(), "the row that came under the pointer waits to show its card");
         QVERIFY(shownCards().isEmpty());
+    }
+
+    // Nor does the window coming under a pointer at rest: grown to the whole screen, or back under the
+    // pointer where a message box it had gone to closed.
+    void windowComingUnderAStillPointerBringsNoCard_data()
+    {
+        QTest::addColumn<bool>("maximise");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("message box closed over the list") << false;
+    }
+
+    void windowComingUnderAStillPointerBringsNoCard()
+    {
+        QFETCH(bool, maximise);
+        // Off the screen's corner, so that growing moves the window as well.
+        mainWindow()->setPosition(40, 30);
+        QTRY_COMPARE(mainWindow()->position(), QPoint(40, 30));
+        const auto backToCorner = qScopeGuard([] {
+            mainWindow()->showNormal();
+            mainWindow()->setPosition(0, 0);
+        });
+        QQuickItem* list = item("contactList");
+        const QList<int> rows = contactRows();
+        QTRY_VERIFY(rowItem(list, rows.at(1)) && rowItem(list, rows.at(2)));
+        QVERIFY(restOn(rows.at(1)));
+        shownCard()->hideMouseOver();
+        QVERIFY(shownCards().isEmpty());
+
+        QSignalSpy frames(mainWindow(), &QQuickWindow::frameSwapped);
+        if (maximise) {
+            const QRect before = mainWindow()->geometry();
+            mainWindow()->showMaximized();
+            QTRY_VERIFY(mainWindow()->geometry() != before);
+        } else {
+            // The pointer leaves for the box, goes to its button, which lay over the next row, and
+            // answers it; the window it blocked comes back under the pointer.
+            QQuickItem* next = rowItem(list, rows.at(2));
+            const QPoint local = next->mapToScene(QPointF(next->width() / 3, next->height() / 2)).toPoint();
+            const QPoint global = mainWindow()->mapToGlobal(local);
+            QWindowSystemInterface::handleLeaveEvent<QWindowSystemInterface::SynchronousDelivery>(mainWindow());
+            QTimer answer;
+            bool answered = false;
+            connect(&answer, &QTimer::timeout, this, [&answered, global] {
+                Dialogs::MessageWindow* box = TestSupport::shownMessageWindow();
+                if (!box || answered)
+                    return;
+                answered = true;
+                // The platform tells the move at once, to the box or the window the box blocks.
+                QCursor::setPos(global);
+                QWindowSystemInterface::flushWindowSystemEvents();
+                box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            });
+            answer.start(10);
+            QVERIFY(TestSupport::Events::play(QStringLiteral("0 disclaimer")));
+            QTRY_VERIFY(answered && TestSupport::openMessageBoxes().isEmpty());
+            QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(
+                mainWindow(), QPointF(local), QPointF(global));
+        }
+        // The scene has sent its hover events for the window as it is now.
+        frames.clear();
+        QTRY_VERIFY(!frames.isEmpty());
+        QQuickItem* under = nullptr;
+        QTRY_VERIFY(under = areaUnderPointer(list));
+        QObject* timer = under->parentItem()->findChild<QObject*>(QStringLiteral("hoverCardTimer"));
+        QVERIFY(timer);
+        QVERIFY2(!timer->property("running").toBool(), "the row under the still pointer waits to show its card");
+        QVERIFY(shownCards().isEmpty());
+
+        // A move of the pointer's own on the row brings the card.
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        const QPoint at = QCursor::pos() + QPoint(3, 0);
+        pointAt(mainWindow(), mainWindow()->mapFromGlobal(at));
+        QTRY_VERIFY(shownCard());
     }
 
     // What puts the card away: the pointer leaving the row, the wheel, another window taking over.

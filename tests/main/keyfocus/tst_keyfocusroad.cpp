@@ -10,8 +10,11 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Controllers/CommsSessionController.h>
 #include <Orq/Controllers/CommunicationSession.h>
+#include <Orq/Models/Roles.h>
 
+#include <QAbstractItemModel>
 #include <QColor>
 #include <QList>
 #include <QPointer>
@@ -175,7 +178,7 @@ private slots:
         QTest::addColumn<bool>("ownWindow");
         QTest::addColumn<int>("key");
         QTest::addColumn<QByteArray>("changes");
-        // The keys go on from the list into the call's controls in its tab; Down moves in the list again.
+        // The call's tab takes the keys from the list; Down moves in the list again.
         QTest::newRow("list, call in a tab")
             << QStringLiteral("contactList") << false << int(Qt::Key_Down) << QByteArray("currentIndex");
         // The call's window takes the keys; Space on the view button shows its view.
@@ -208,7 +211,6 @@ private slots:
         if (ownWindow) {
             QVERIFY(TestSupport::Road::shownSessionWindow(uiData));
         } else {
-            QTest::keyClick(mainWindow(), Qt::Key_Tab);
             QQuickItem* callArea = item(QStringLiteral("communicationArea"));
             QTRY_VERIFY(callArea->isAncestorOf(mainWindow()->activeFocusItem()));
         }
@@ -221,6 +223,62 @@ private slots:
         const QVariant before = target->property(changes.constData());
         QTest::keyClick(mainWindow(), Qt::Key(key));
         QTRY_VERIFY2(target->property(changes.constData()) != before, changes.constData());
+    }
+
+    // Down from the search lands on the first person, not on their group's header; Return calls
+    // them, the call's End button has the keys at once and Space ends the call.
+    void downReturnSpaceCallsAndEnds()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QQuickItem* field = item(QStringLiteral("searchField"));
+        QQuickItem* list = item(QStringLiteral("contactList"));
+        QVERIFY(field && list);
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QVERIFY(TestSupport::click(mainWindow(), field));
+        QTRY_VERIFY(field->hasActiveFocus());
+
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
+        QTRY_VERIFY(list->hasActiveFocus());
+        const QAbstractItemModel* model = mainWindow()->contactModel();
+        const QModelIndex current = model->index(list->property("currentIndex").toInt(), 0);
+        QVERIFY(current.isValid());
+        QVERIFY2(!current.data(Orq::Models::IsGroupHeaderRole).toBool(),
+            qPrintable(current.data(Orq::Models::DisplayNameRole).toString()));
+        // Nobody comes before that person.
+        for (int row = 0; row < current.row(); ++row)
+            QVERIFY(model->index(row, 0).data(Orq::Models::IsGroupHeaderRole).toBool());
+
+        // Up goes on to the group's header, where Return closes and opens the group as a click does.
+        const int person = current.row();
+        QTest::keyClick(mainWindow(), Qt::Key_Up);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), person - 1);
+        QObject* group = model->index(person - 1, 0).data(model->roleNames().key("group")).value<QObject*>();
+        QVERIFY(group && group->property("isOpen").toBool());
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
+        QTRY_VERIFY(!group->property("isOpen").toBool());
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
+        QTRY_VERIFY(group->property("isOpen").toBool());
+        QCOMPARE(TestSupport::Demo::comms()->sessions().size(), 0);
+        QTest::keyClick(mainWindow(), Qt::Key_Down);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), person);
+
+        QTest::keyClick(mainWindow(), Qt::Key_Return);
+        QTRY_COMPARE(TestSupport::Demo::comms()->sessions().size(), 1);
+        QPointer<Orq::Controllers::CommunicationSession> session = TestSupport::Demo::comms()->sessions().constFirst();
+        QTRY_VERIFY(session && TestSupport::Demo::commsManager()->getCommsSessionUiData(session));
+        QPointer<Utils::CommunicationSessionUiData> uiData
+            = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+        QTRY_VERIFY(TestSupport::Road::tabOf(uiData));
+        QQuickItem* end = nullptr;
+        QTRY_VERIFY(end = TestSupport::Road::sessionItem(uiData, QStringLiteral("hangUpButton")));
+        QTRY_VERIFY2(
+            end->isAncestorOf(mainWindow()->activeFocusItem()), qPrintable(nameOf(mainWindow()->activeFocusItem())));
+
+        QTest::keyClick(mainWindow(), Qt::Key_Space);
+        QTRY_VERIFY(TestSupport::Demo::comms()->sessions().isEmpty());
+        QTRY_VERIFY(!uiData || !TestSupport::Road::tabOf(uiData));
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };
 

@@ -225,9 +225,11 @@ private slots:
         QTRY_VERIFY(list->property("count").toInt() > 2);
         Utils::SelectionHandlerBase* selection = handler("selectionHandler");
 
-        // Down leaves the field for the results, on their first row.
+        // Down leaves the field for the results, on the first person found (below their group's header).
         QTest::keyClick(mainWindow(), Qt::Key_Down);
-        QCOMPARE(selection->currentIndex(), 0);
+        const int first = firstContactRow(mainWindow()->contactModel());
+        QVERIFY(first > 0);
+        QCOMPARE(selection->currentIndex(), first);
         QTRY_VERIFY(list->hasActiveFocus());
 
         const int last = list->property("count").toInt() - 1;

@@ -42,6 +42,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRadioButton>
+#include <QRect>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,6 +160,21 @@ QQuickItem* pickerRow(QQuickItem* picker, const QString& name)
             return row;
     }
     return nullptr;
+}
+
+// Where the dialog opens, as a fault; empty when it lies whole on the screen, below the main window's
+// menu bar.
+QString placementFault(QWidget* dialog)
+{
+    const QRect frame = dialog->frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QQuickItem* bar = TestSupport::Road::item(QStringLiteral("menuBar"));
+    const int barBottom = bar ? mainWindow()->mapToGlobal(bar->mapToScene(QPointF(0, bar->height())).toPoint()).y() : 0;
+    if (!screen.contains(frame))
+        return QStringLiteral("off the screen");
+    if (frame.top() < barBottom)
+        return QStringLiteral("over the menu bar (%1 above %2)").arg(frame.top()).arg(barBottom);
+    return QString();
 }
 
 // With CHATROOM_SHOTS_DIR set, the windows of the road are saved there as pictures to look at.
@@ -327,6 +343,7 @@ private slots:
         QTRY_VERIFY((dialog = visibleWidget<Dialogs::ConfigureRoom>()));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Room"));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY2(placementFault(dialog).isEmpty(), qPrintable(placementFault(dialog)));
         auto* members = namedChild<QListView>(dialog, "membersList");
         QTRY_COMPARE(members->model()->rowCount(), 2);
         int bob = -1;
@@ -370,6 +387,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Board Room"));
             QCOMPARE(dialog->font().family(), m_Style.fontFamily());
             QVERIFY(QTest::qWaitForWindowActive(dialog));
+            QVERIFY2(placementFault(dialog).isEmpty(), qPrintable(placementFault(dialog)));
             auto* edit = namedChild<QLineEdit>(dialog, "passwordEdit");
             QTest::keyClicks(edit, tried);
             if (tried == QLatin1String("secret"))

@@ -137,6 +137,12 @@ private slots:
         for (QQuickItem* name : names)
             QVERIFY2(name->property("contentWidth").toReal() <= name->width(),
                 qPrintable(name->property("text").toString()));
+        // Below the name, the queue's number reads as numbers read elsewhere, in groups.
+        for (QQuickItem* name : names) {
+            const QStringList lines = name->property("text").toString().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(1).startsWith(QLatin1String("+1 ")), qPrintable(lines.at(1)));
+        }
         QVERIFY(!memberships.at(2)->isEnabled() || !memberships.at(2)->parentItem()->isEnabled()
             || memberships.at(2)->opacity() < 1 || !qobject_cast<QQuickItem*>(memberships.at(2))->isEnabled());
 

@@ -195,6 +195,28 @@ private slots:
         QVERIFY2(app()->currentSession(), "no notice of the file ends the session");
     }
 
+    // Two notices at once: the later box steps aside from the first, rather than hiding it whole, and
+    // each has a fixed size, which window managers draw without a resize handle along the edge.
+    void boxesAtOnceShowEach()
+    {
+        QSignalSpy finished(player(), &EventPlayer::finished);
+        QVERIFY(play(m_Events, QStringLiteral("0 keystorage chat\n0 keystorage options\n")));
+        QList<Dialogs::MessageWindow*> boxes;
+        QTRY_COMPARE((boxes = TestSupport::openMessageBoxes()).size(), 2);
+        for (Dialogs::MessageWindow* box : qAsConst(boxes)) {
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QCOMPARE(box->minimumSize(), box->maximumSize());
+            QCOMPARE(box->size(), box->minimumSize());
+        }
+        const QPoint apart = boxes.at(0)->pos() - boxes.at(1)->pos();
+        QVERIFY2(qAbs(apart.x()) >= 16 && qAbs(apart.y()) >= 16,
+            qPrintable(QStringLiteral("%1,%2").arg(apart.x()).arg(apart.y())));
+        for (Dialogs::MessageWindow* box : qAsConst(boxes))
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        QTRY_VERIFY(TestSupport::openMessageBoxes().isEmpty());
+        QVERIFY(!finished.isEmpty() || finished.wait());
+    }
+
     void addInRoomEvents_data()
     {
         QTest::addColumn<QString>("owner");

@@ -1,7 +1,7 @@
-// End to end, in every language at the first start's size: the login window, the main window's views, a
-// call, a chat and every page of the preferences show each text whole (not elided, not wider or taller
-// than its item), none drawn smaller than the theme's smallest size, none over another, and no button
-// wears a menu's mnemonic. A list row may elide a long name or preview: its width is the list's.
+// End to end, in every language at the first start's size: the login window, the main window's views, the
+// availability menu, a call, a chat and every page of the preferences, scrolled from top to end, show each text whole
+// (not elided, not wider or taller than its item), none drawn smaller than the theme's smallest size, none over
+// another, and no button wears a menu's mnemonic. A list row may elide a long name or preview: its width is the list's.
 #include "../../common/preferencesroad.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 using TestSupport::Demo::app;
@@ -47,8 +48,8 @@ bool isButton(QQuickItem* item)
     return false;
 }
 
-// Where the text's letters are drawn, in the scene; empty where a clipping item hides them.
-QRectF drawnRect(QQuickItem* text)
+// Where the text's letters would be drawn, in the scene, were nothing clipping them.
+QRectF unclippedRect(QQuickItem* text)
 {
     const qreal width = text->property("paintedWidth").toReal();
     const qreal height = text->property("paintedHeight").toReal();
@@ -64,12 +65,34 @@ QRectF drawnRect(QQuickItem* text)
         y = (text->height() - height) / 2;
     else if (vertical & Qt::AlignBottom)
         y = text->height() - height;
-    QRectF rect = text->mapRectToScene(QRectF(x, y, width, height));
+    return text->mapRectToScene(QRectF(x, y, width, height));
+}
+
+// Where the text's letters are drawn, in the scene; empty where a clipping item hides them.
+QRectF drawnRect(QQuickItem* text)
+{
+    QRectF rect = unclippedRect(text);
     for (QQuickItem* at = text->parentItem(); at; at = at->parentItem()) {
         if (at->clip())
             rect &= at->mapRectToScene(at->boundingRect());
     }
     return rect;
+}
+
+// Whether a clipping item cuts the shown text at its left or right (a control pushed out of its row);
+// a list or page scrolled up or down cuts its texts at the top and bottom only.
+bool sideClipped(QQuickItem* text)
+{
+    const QRectF letters = unclippedRect(text);
+    for (QQuickItem* at = text->parentItem(); at; at = at->parentItem()) {
+        if (!at->clip())
+            continue;
+        const QRectF area = at->mapRectToScene(at->boundingRect());
+        const bool besideIt = letters.top() < area.bottom() && letters.bottom() > area.top();
+        if (besideIt && (letters.left() < area.left() - 1 || letters.right() > area.right() + 1))
+            return true;
+    }
+    return false;
 }
 
 // A row of a list view, which elides what does not fit its width rather than widen the list.
@@ -110,11 +133,11 @@ QString cutOf(QQuickItem* text)
     return QString();
 }
 
-// The faults of the texts shown in the window's scene.
-QStringList faultsOf(QQuickWindow* window, int smallest)
+// The faults of the texts shown in the window's scene, or in the part of it that lies over the rest.
+QStringList faultsOf(QQuickWindow* window, int smallest, QQuickItem* over = nullptr)
 {
     QList<QQuickItem*> texts;
-    QList<QQuickItem*> pending{window->contentItem()};
+    QList<QQuickItem*> pending{over ? over : window->contentItem()};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeFirst();
         if (!item->isVisible() || item->opacity() <= 0.01)
@@ -132,7 +155,9 @@ QStringList faultsOf(QQuickWindow* window, int smallest)
         const QRectF rect = drawnRect(text) & scene;
         if (rect.width() < 1 || rect.height() < 1)
             continue;
-        const QString cut = cutOf(text);
+        QString cut = cutOf(text);
+        if (cut.isEmpty() && sideClipped(text))
+            cut = QStringLiteral("cut off at the side");
         if (!cut.isEmpty())
             faults << QStringLiteral("%1: \"%2\" in %3, %4 wide").arg(cut, content, placeOf(text)).arg(text->width());
         const int size = QFontInfo(text->property("font").value<QFont>()).pixelSize();
@@ -159,7 +184,7 @@ using Models::LeftPaneButtonsModel;
 using Utils::Settings::SettingsPageType;
 
 // Where a look goes.
-enum class Place { Login, LeftPane, Preferences, Call, Chat };
+enum class Place { Login, LeftPane, Preferences, PresenceMenu, Call, Chat };
 
 struct View
 {
@@ -167,6 +192,8 @@ struct View
     Place place;
     // The left pane's button or the preferences' page.
     int which;
+    // Each screenful of the page is looked at, down to its end, not only its top.
+    bool wholePage = false;
 };
 
 const View KViews[] = {
@@ -176,12 +203,13 @@ const View KViews[] = {
     {"chatHistory", Place::LeftPane, LeftPaneButtonsModel::ChatHistoryButton},
     {"dialpad", Place::LeftPane, LeftPaneButtonsModel::DialpadButton},
     {"general", Place::Preferences, SettingsPageType::General},
-    {"media", Place::Preferences, SettingsPageType::Media},
+    {"media", Place::Preferences, SettingsPageType::Media, true},
     {"incomingCalls", Place::Preferences, SettingsPageType::IncomingCalls},
     {"outgoingCalls", Place::Preferences, SettingsPageType::OutgoingCalls},
     {"voicemail", Place::Preferences, SettingsPageType::Voicemail},
     {"services", Place::Preferences, SettingsPageType::Services},
     {"advanced", Place::Preferences, SettingsPageType::Advanced},
+    {"presenceMenu", Place::PresenceMenu, 0},
     // Last: a session widens the window.
     {"call", Place::Call, 0},
     {"chat", Place::Chat, 0},
@@ -219,12 +247,13 @@ class TestTextFitRoad : public QObject
     Utils::CommunicationSessionUiData* m_ChatUi = nullptr;
     int m_Smallest = 0;
 
-    // The faults of the window once its texts have settled in the language.
-    QStringList settledFaults(QQuickWindow* window)
+    // The faults of the window, or of its part that lies over the rest, once its texts have settled in
+    // the language.
+    QStringList settledFaults(QQuickWindow* window, QQuickItem* over = nullptr)
     {
         QStringList faults;
         // Texts follow the language and lay out over a few frames; what stays is a fault.
-        if (QTest::qWaitFor([&] { return (faults = faultsOf(window, m_Smallest)).isEmpty(); }))
+        if (QTest::qWaitFor([&] { return (faults = faultsOf(window, m_Smallest, over)).isEmpty(); }))
             return {};
         return faults;
     }
@@ -301,6 +330,13 @@ class TestTextFitRoad : public QObject
             return openPreferences() && TestSupport::Preferences::choosePage(SettingsPageType::Value(view.which))
                 ? mainWindow()
                 : nullptr;
+        case Place::PresenceMenu: {
+            QQuickItem* menu = TestSupport::Road::item(QStringLiteral("presenceChooser"));
+            return clickCentre(TestSupport::Road::item(QStringLiteral("presenceSelector")))
+                    && QTest::qWaitFor([menu] { return menu && shownOnScreen(menu); })
+                ? mainWindow()
+                : nullptr;
+        }
         case Place::Call:
             if (!m_CallUi) {
                 m_CallUi = TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), m_Call);
@@ -358,9 +394,61 @@ private slots:
             return;
         QQuickWindow* window = visit(where);
         QVERIFY2(window, where.name);
-        const QStringList faults = settledFaults(window);
-        TestSupport::saveShot(window, code + QLatin1Char('-') + QLatin1String(where.name));
+        // A menu lies over the window: its own texts are what it shows.
+        QQuickItem* menu
+            = where.place == Place::PresenceMenu ? TestSupport::Road::item(QStringLiteral("presenceChooser")) : nullptr;
+        QStringList faults = settledFaults(window, menu);
+        const QString shot = code + QLatin1Char('-') + QLatin1String(where.name);
+        TestSupport::saveShot(window, shot);
+        // A page goes on below the window: each screenful of it, down to its end.
+        QQuickItem* page = where.wholePage ? TestSupport::Road::item(QStringLiteral("preferencesContent")) : nullptr;
+        for (int screen = 1; page && faults.isEmpty(); ++screen) {
+            const qreal end = qMax(0.0, page->property("contentHeight").toReal() - page->height());
+            const qreal from = page->property("contentY").toReal();
+            if (from >= end)
+                break;
+            QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+            page->setProperty("contentY", qMin(end, from + page->height() * 0.8));
+            faults = settledFaults(window);
+            QVERIFY(!drawn.isEmpty() || drawn.wait());
+            TestSupport::saveShot(window, shot + QLatin1Char('-') + QString::number(screen));
+        }
+        if (page)
+            page->setProperty("contentY", 0);
+        if (menu) {
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!shownOnScreen(menu));
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A chat open while the user changes the language shows the day above its messages in the new one.
+    void openChatFollowsTheLanguage()
+    {
+        speak(QStringLiteral("en"));
+        const View chat{"chat", Place::Chat, 0};
+        QQuickWindow* window = visit(chat);
+        QVERIFY(window);
+        const auto shownDay = [window] {
+            QList<QQuickItem*> separators;
+            TestSupport::collect(window->contentItem(), QStringLiteral("dateSeparator"), separators);
+            for (QQuickItem* separator : qAsConst(separators)) {
+                if (shownOnScreen(separator))
+                    return separator->property("text").toString();
+            }
+            return QString();
+        };
+        QTRY_COMPARE(shownDay(), QStringLiteral("Today"));
+        for (const QString& code : shippedLanguages()) {
+            // Not speak(): the chat stays open.
+            m_Language = code;
+            app()->setTranslator(0, QStringLiteral("ui_") + code, KShippedCatalogues);
+            const QString today = QCoreApplication::translate("Utils::StringHelper", "Today");
+            QTRY_COMPARE(shownDay(), today);
+            const QStringList faults = settledFaults(window);
+            TestSupport::saveShot(window, code + QStringLiteral("-chat-after-language-change"));
+            QVERIFY2(faults.isEmpty(), qPrintable(code + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+        }
     }
 };
 

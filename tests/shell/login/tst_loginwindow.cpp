@@ -537,6 +537,14 @@ void TestLoginWindow::storedUserIsFilledIn()
     QVERIFY(window->autologinChecked());
     QCOMPARE(fixture.item("usernameBox")->property("editText").toString(), user);
     QCOMPARE(fixture.item("passwordField")->property("text").toString(), password);
+    // The user name is there: the keys wait in the password field.
+    auto* passwordField = qobject_cast<QQuickItem*>(fixture.item("passwordField"));
+    QVERIFY(passwordField);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QQuickItem* keys = window->activeFocusItem();
+    QVERIFY2(keys && (keys == passwordField || passwordField->isAncestorOf(keys)),
+        keys ? qPrintable(keys->objectName() + QLatin1Char(' ') + keys->metaObject()->className()) : "no item");
 }
 
 void TestLoginWindow::autoSigninAtStart_data()

@@ -7,12 +7,15 @@
 #include "libqml/utils/style.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Dialogs {
 
@@ -222,6 +225,9 @@ QString MessageWindow::text() const
 void MessageWindow::setText(const QString& text)
 {
     m_Ui->messageText->setText(text);
+    // A shown box has a fixed size: it takes the new text's.
+    if (isVisible())
+        setFixedSize(sizeHint());
 }
 
 void MessageWindow::setModality(bool enable, Qt::WindowModality modality)
@@ -261,14 +267,41 @@ void MessageWindow::setVisible(bool visible)
     QWindow* owner = opening ? ownerWindow() : nullptr;
     if (opening) {
         adjustSize();
+        // A box is as large as its text: a window manager that sees a fixed size draws no resize
+        // handle along its edge.
+        setFixedSize(size());
         Utils::WindowManager::centerOver(this, owner);
+        stepAsideFromOtherBoxes();
     }
     PopupWindow::setVisible(visible);
     if (visible)
         move(pos());
     // Only a shown box knows its decoration, which is part of what is centred and kept on screen.
-    if (opening)
+    if (opening) {
         Utils::WindowManager::centerOver(this, owner);
+        stepAsideFromOtherBoxes();
+    }
+}
+
+void MessageWindow::stepAsideFromOtherBoxes()
+{
+    // Boxes centred over one window would hide each other whole: each later one steps down and right
+    // of those already there, so that the user sees how many wait.
+    const int step = 24;
+    const auto taken = [this, step](const QPoint& place) {
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.cbegin(), windows.cend(), [this, step, &place](const QWidget* other) {
+            return other != this && qobject_cast<const MessageWindow*>(other) && other->isVisible()
+                && (other->pos() - place).manhattanLength() < step;
+        });
+    };
+    QPoint place = pos();
+    for (int tries = 0; tries < 20 && taken(place); ++tries)
+        place += QPoint(step, step);
+    if (place != pos()) {
+        move(place);
+        Utils::WindowManager::keepWholeOnMainScreen(this);
+    }
 }
 
 QWindow* MessageWindow::ownerWindow() const

@@ -89,6 +89,8 @@ protected:
 
 private:
     static void keepWindow(MessageWindow* box, QPointer<MessageWindow>* window);
+    // Moves the box off the place of another box shown there.
+    void stepAsideFromOtherBoxes();
     // The window the box belongs to: its parent's, else the one in front; null for neither.
     QWindow* ownerWindow() const;
     // The theme's colours and font, as the program's QML windows have them.

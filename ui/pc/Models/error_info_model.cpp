@@ -17,6 +17,7 @@
 #include <Orq/Utils/SettingsValue.h>
 #include <Orq/Vek/VekCredentialsControl.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QMetaEnum>
@@ -38,6 +39,8 @@ const char KOutlookCalendarKey[] = "settings/outlook_calendar_enabled";
 // The detail text lists this many of the latest peers whose chats the session limit closed; the
 // banner counts up to the number kept.
 const int KTurnedAwayNamesShown = 20;
+// The longest banner title a box's title bar shows whole; a longer one (names in it) opens the text.
+const int KLongestBoxTitle = 40;
 const int KTurnedAwayNamesKept = 1000;
 
 QString idText(int id)
@@ -796,8 +799,11 @@ void ErrorInfoModel::showExtendedInfo(int idx, bool forceShowingOfDialog)
         const QDialogButtonBox::StandardButtons buttons = entry.extendedInfoAction != 0
             ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
             : QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok);
-        entry.dialog
-            = new Dialogs::MessageWindow(nullptr, entry.title, entry.description, false, buttons, false, false, false);
+        // A window manager cuts a long title bar in its middle, where a banner's names stand.
+        const bool longTitle = entry.title.size() > KLongestBoxTitle;
+        const QString title = longTitle ? QCoreApplication::applicationName() : entry.title;
+        const QString text = longTitle ? entry.title + QStringLiteral("\n\n") + entry.description : entry.description;
+        entry.dialog = new Dialogs::MessageWindow(nullptr, title, text, false, buttons, false, false, false);
         m_Data[idx] = entry;
     }
     QPointer<Dialogs::MessageWindow> window = entry.dialog;

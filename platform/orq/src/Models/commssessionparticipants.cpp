@@ -129,6 +129,8 @@ QVariant CommsSessionParticipants::data(const QModelIndex& index, int role) cons
         return participant->getChatAffiliation() == CommsSessionParticipant::RoomOwner;
     case ModeratorRole:
         return participant->getChatAffiliation() == CommsSessionParticipant::Moderator;
+    case AvatarRole:
+        return participant->getContact() ? participant->getContact()->avatar() : QString();
     default:
         return QVariant();
     }
@@ -138,7 +140,8 @@ QHash<int, QByteArray> CommsSessionParticipants::roleNames() const
 {
     return {{DisplayNameRole, "displayName"}, {InitialsRole, "initials"}, {AddressRole, "address"},
         {ParticipantRole, "participant"}, {IdRole, "participantId"}, {InCallRole, "inCall"}, {JoiningRole, "joining"},
-        {MutedRole, "muted"}, {SpeakingRole, "speaking"}, {RoomOwnerRole, "roomOwner"}, {ModeratorRole, "moderator"}};
+        {MutedRole, "muted"}, {SpeakingRole, "speaking"}, {RoomOwnerRole, "roomOwner"}, {ModeratorRole, "moderator"},
+        {AvatarRole, "avatar"}};
 }
 
 void CommsSessionParticipants::setContacts(Utils::SharedPointer<Contacts::Contacts> contacts)

@@ -26,6 +26,8 @@ Item {
     readonly property bool popupOpen: ownPopupOpen || openChildPopups > 0
     // The least width the control shows itself in whole (a drop-down its longest entry); 0: any.
     readonly property real minimumWidth: body.item && body.item.minimumWidth !== undefined ? body.item.minimumWidth : 0
+    // A button beside other controls keeps its whole label, and the others narrow for it.
+    readonly property bool keepsWhole: body.item !== null && body.item.keepsWhole === true
 
     implicitHeight: body.height + (error.visible ? error.height + 2 : 0)
     enabled: settingsItem ? settingsItem.enabled : false
@@ -427,8 +429,9 @@ Item {
 
     Component {
         id: sideBySideComponent
-        // Not "row": the repeater's delegates see a model role of that name.
-        Row {
+        // Not "row": the repeater's delegates see a model role of that name. Children that do not fit
+        // side by side in a language's longer words go below each other.
+        Flow {
             id: sideRow
             readonly property int count: root.children_.length
             readonly property real room: Math.max(0, width - spacing * Math.max(0, count - 1))
@@ -437,26 +440,44 @@ Item {
             spacing: 8
 
             // A child whose share is less than it needs takes what it needs; the others share the rest.
+            // A button keeps its whole label first: what would not fit beside it is a drop-down's or a
+            // field's, which show their text in a narrower width too.
             function widthOf(index) {
                 if (sideRow.revision < 0)
                     return 0
-                var fixed = 0
-                var sharing = 0
-                for (var i = 0; i < sides.count; ++i) {
-                    var side = sides.itemAt(i)
-                    if (side === null)
+                var kept = 0
+                var needs = 0
+                for (var k = 0; k < sides.count; ++k) {
+                    var keeper = sides.itemAt(k)
+                    if (keeper === null)
                         continue
-                    if (side.needed > side.ratio * sideRow.room)
-                        fixed += side.needed
-                    else
-                        sharing += side.ratio
+                    needs += keeper.needed
+                    if (keeper.keepsWhole)
+                        kept += keeper.needed
                 }
                 var own = sides.itemAt(index)
                 if (own === null)
                     return 0
-                if (own.needed > own.ratio * sideRow.room)
+                // Below each other: each control at the width it needs, the others at the whole width.
+                if (needs > sideRow.room)
+                    return own.keepsWhole ? Math.min(own.needed, sideRow.width) : sideRow.width
+                var rest = Math.max(0, sideRow.room - kept)
+                var fixed = 0
+                var sharing = 0
+                for (var i = 0; i < sides.count; ++i) {
+                    var side = sides.itemAt(i)
+                    if (side === null || side.keepsWhole)
+                        continue
+                    if (side.needed > side.ratio * sideRow.room)
+                        fixed += Math.min(side.needed, rest)
+                    else
+                        sharing += side.ratio
+                }
+                if (own.keepsWhole)
                     return Math.min(own.needed, sideRow.room)
-                return sharing > 0 ? Math.max(0, (sideRow.room - fixed) * own.ratio / sharing) : 0
+                if (own.needed > own.ratio * sideRow.room)
+                    return Math.min(own.needed, rest)
+                return sharing > 0 ? Math.max(0, (rest - fixed) * own.ratio / sharing) : 0
             }
 
             Repeater {
@@ -466,8 +487,10 @@ Item {
                     readonly property real ratio: modelData.widthRatio > 0 && modelData.widthRatio < 1
                                                   ? modelData.widthRatio : 1 / Math.max(1, sideRow.count)
                     readonly property real needed: item !== null && item.minimumWidth !== undefined ? item.minimumWidth : 0
+                    readonly property bool keepsWhole: item !== null && item.keepsWhole === true
                     width: sideRow.widthOf(index)
                     onNeededChanged: sideRow.revision++
+                    onKeepsWholeChanged: sideRow.revision++
                     onRatioChanged: sideRow.revision++
                     onLoaded: sideRow.revision++
                     Component.onCompleted: setSource("SettingsItemDelegate.qml",
@@ -516,6 +539,7 @@ Item {
             readonly property Item focusTarget: button
             // Beside another control the button keeps its whole label.
             readonly property real minimumWidth: button.compactWidth
+            readonly property bool keepsWhole: true
             Button {
                 id: button
                 objectName: "settingsButton"

@@ -23,6 +23,10 @@ FocusScope {
 
     signal accepted()
 
+    // The width that shows the whole placeholder.
+    readonly property real placeholderWidth: Math.ceil(placeholder.implicitWidth) + input.anchors.leftMargin
+                                             + input.anchors.rightMargin
+
     implicitWidth: 200
     implicitHeight: 36
     activeFocusOnTab: true

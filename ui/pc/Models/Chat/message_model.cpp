@@ -4,6 +4,7 @@
 #include "Models/Chat/chat_info_model.h"
 #include "Models/Chat/recent_messages_model.h"
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/qobject_language_change.h"
 #include "Utils/Base/string_helper.h"
 #include "Utils/Shell/default_apps.h"
 #include "Utils/Shell/link_opener.h"
@@ -21,6 +22,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
@@ -61,6 +63,7 @@ MessageModel::MessageModel(Orq::Models::ChatModel* chatModel, Orq::Models::FTMod
                 m_OwnName = own->displayName();
         }
     }
+    Utils::QObjectLanguageChange::registerObject(this);
     // Without the chat model this model lists nothing.
     if (!m_ChatModel)
         return;
@@ -531,6 +534,13 @@ void MessageModel::onChatModelDestroyed()
 {
     // Without the chat model the model lists nothing.
     removeAllParts();
+}
+
+bool MessageModel::event(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {DateStringRole});
+    return Orq::Models::ConcatenatedList::event(event);
 }
 
 } // namespace Chat

@@ -141,6 +141,10 @@ public slots:
     void participantNameChanged(int contactId, QString newName);
     void onChatMessageAdded(Orq::Data::Message::Data& msg);
 
+protected:
+    // The day above each day's first row is in the user's language: it follows a change of it.
+    bool event(QEvent* event) override;
+
 private slots:
     void onChatModelDestroyed();
 

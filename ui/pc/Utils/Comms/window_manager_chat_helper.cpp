@@ -9,6 +9,7 @@
 #include "Utils/Comms/alert_options.h"
 #include "Utils/Comms/communication_session_ui_data.h"
 #include "Utils/Sounds/incoming_message_player.h"
+#include "Utils/Windows/windowmanager.h"
 #include "Widgets/Conference/xmpp_password_dialog.h"
 #include "libqml/components/communication_notification.h"
 #include "notificationmanager.h"
@@ -36,6 +37,16 @@ namespace Utils {
 namespace {
 
 const QString KAskBeforeDeletingRoom = QStringLiteral("settings/confirmations/deleteChatRoom");
+
+// A dialog made before its content knew its size was placed for another size: at the size of its
+// content it opens over the middle of the main window, whole on the screen.
+void placeOverMainWindow(QWidget* dialog)
+{
+    // A dialog that chose its size keeps it; another takes its content's.
+    if (!dialog->testAttribute(Qt::WA_Resized))
+        dialog->adjustSize();
+    WindowManager::centerOver(dialog, nullptr);
+}
 
 } // namespace
 
@@ -147,6 +158,7 @@ void WindowManagerChatHelper::xmppRoomConfigReceived(
             &Orq::Controllers::XmppChatController::removeParticipantsFromChat);
     }
     m_RoomDialogs.insert(roomJid, dialog);
+    placeOverMainWindow(dialog);
     dialog->showAndActivate();
 }
 
@@ -358,6 +370,7 @@ void WindowManagerChatHelper::showPasswordDialog(const QString& roomJid, int err
         &WindowManagerChatHelper::passwordEnterCanceled);
     CHECKED_CONNECT(dialog, &Widgets::Conference::XmppPasswordDialog::passwordEntered, this,
         &WindowManagerChatHelper::passwordEntered);
+    placeOverMainWindow(dialog);
     dialog->showAndActivate();
 }
 

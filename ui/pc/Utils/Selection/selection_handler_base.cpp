@@ -107,6 +107,20 @@ void SelectionHandlerBase::selectFirst()
     selectSelectable(0, m_Model->rowCount(), 1);
 }
 
+void SelectionHandlerBase::selectFirstItem()
+{
+    APP_ASSERT(m_Model && m_SelectionModel);
+    const int count = m_Model->rowCount();
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = m_Model->index(row, 0);
+        if (kindOf(index) != Orq::Models::KindNone && isSelectable(index)) {
+            select(row, 0);
+            return;
+        }
+    }
+    selectFirst();
+}
+
 void SelectionHandlerBase::moveSelectionBy(int rows)
 {
     APP_ASSERT(m_Model && m_SelectionModel);

@@ -41,6 +41,9 @@ public:
 
     void moveSelection(bool up);
     void selectFirst();
+    // The first row that holds an item, where a group's header would take keys that act on people;
+    // the first row a key may stop on when no row holds one.
+    void selectFirstItem();
     // A page move by up to |rows| rows (negative: up): lands on the selectable row nearest to the
     // one that far away without passing it, or on the next one beyond it when the page holds none.
     void moveSelectionBy(int rows);

@@ -7,11 +7,12 @@
 #include <Orq/Presence/PresenceData.h>
 
 #include <QApplication>
-#include <QCursor>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 
 #include <climits>
@@ -28,6 +29,67 @@ QPoint wholePixels(const QPointF& pos)
 {
     return QPoint(int(pos.x()), int(pos.y()));
 }
+
+// The pointer's own moves over one window, as the window system reports them. The scene also sends
+// hover events where items moved under a pointer at rest, or where the window came back under it (a
+// dialog over it closed, the window grew): the user moved nothing then.
+class DragAreaPointerMoves : public QObject
+{
+public:
+    explicit DragAreaPointerMoves(QWindow* window)
+        : QObject(window)
+    {
+        setObjectName(QStringLiteral("dragAreaPointerMoves"));
+        window->installEventFilter(this);
+    }
+
+    static DragAreaPointerMoves* of(QWindow* window)
+    {
+        if (!window)
+            return nullptr;
+        auto* moves = dynamic_cast<DragAreaPointerMoves*>(
+            window->findChild<QObject*>(QStringLiteral("dragAreaPointerMoves"), Qt::FindDirectChildrenOnly));
+        return moves ? moves : new DragAreaPointerMoves(window);
+    }
+
+    // Whether the pointer moved onto or over the area since an area last asked; also true where the
+    // window lost the pointer a moment and it comes back to the very place it rested on the area.
+    bool takeMove(QQuickItem* area, const QPointF& local, bool entered)
+    {
+        if (m_Moves != m_Taken && area->contains(area->mapFromScene(m_Scene))) {
+            m_Taken = m_Moves;
+            m_RestArea = area;
+            m_RestPointer = m_Screen;
+            m_RestOrigin = area->mapToGlobal(QPointF());
+            return true;
+        }
+        return entered && m_RestArea == area && area->mapToGlobal(local).toPoint() == m_RestPointer
+            && area->mapToGlobal(QPointF()) == m_RestOrigin;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* move = static_cast<QMouseEvent*>(event);
+            if (move->globalPos() != m_Screen) {
+                m_Screen = move->globalPos();
+                m_Scene = move->localPos();
+                ++m_Moves;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    quint64 m_Moves = 0;
+    quint64 m_Taken = 0;
+    QPoint m_Screen{INT_MIN, INT_MIN};
+    QPointF m_Scene{-1e9, -1e9};
+    QPointer<QQuickItem> m_RestArea;
+    QPoint m_RestPointer;
+    QPointF m_RestOrigin;
+};
 
 } // namespace
 
@@ -194,29 +256,29 @@ void DeclarativeDragArea::mouseDoubleClickEvent(QMouseEvent* event)
 void DeclarativeDragArea::hoverEnterEvent(QHoverEvent* event)
 {
     setContainsMouse(true);
-    notePointer(event->posF());
+    notePointer(event->posF(), true);
     event->accept();
 }
 
 void DeclarativeDragArea::hoverMoveEvent(QHoverEvent* event)
 {
-    notePointer(event->posF());
+    notePointer(event->posF(), false);
     event->accept();
 }
 
-// The scene re-sends hover events where items moved under the pointer; only a pointer that is
-// somewhere new, in the scene or on the screen, has moved. There is one pointer for all areas.
-void DeclarativeDragArea::notePointer(const QPointF& local)
+void DeclarativeDragArea::itemChange(ItemChange change, const ItemChangeData& value)
 {
-    static QPoint lastInScene(INT_MIN, INT_MIN);
-    static QPoint lastOnScreen(INT_MIN, INT_MIN);
-    const QPoint inScene = mapToGlobal(local).toPoint();
-    const QPoint onScreen = QCursor::pos();
-    if (inScene == lastInScene && onScreen == lastOnScreen)
-        return;
-    lastInScene = inScene;
-    lastOnScreen = onScreen;
-    emit pointerMoved();
+    // The window's moves count from the first one that may bring the pointer onto the area.
+    if (change == ItemSceneChange && value.window)
+        DragAreaPointerMoves::of(value.window);
+    QQuickItem::itemChange(change, value);
+}
+
+void DeclarativeDragArea::notePointer(const QPointF& local, bool entered)
+{
+    DragAreaPointerMoves* moves = DragAreaPointerMoves::of(window());
+    if (moves && moves->takeMove(this, local, entered))
+        emit pointerMoved();
 }
 
 void DeclarativeDragArea::hoverLeaveEvent(QHoverEvent* event)

@@ -69,7 +69,8 @@ signals:
     void clicked(int button, int modifiers, QPoint position);
     void doubleClicked(int button, int modifiers, QPoint position);
     void containsMouseChanged();
-    // The pointer moved over the area; not sent when the area moved under a pointer at rest.
+    // The pointer moved over the area; not sent when the area moved under a pointer at rest, nor where
+    // the window came back under a pointer that moved elsewhere.
     void pointerMoved();
     void hoverEnabledChanged(bool enabled);
 
@@ -81,11 +82,12 @@ protected:
     void hoverEnterEvent(QHoverEvent* event) override;
     void hoverLeaveEvent(QHoverEvent* event) override;
     void hoverMoveEvent(QHoverEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void sortContacts();
     void setContainsMouse(bool contains);
-    void notePointer(const QPointF& local);
+    void notePointer(const QPointF& local, bool entered);
     qreal scalingFactor() const;
 
     QList<QObject*> m_Contacts;

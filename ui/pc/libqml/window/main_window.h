@@ -265,6 +265,8 @@ public:
     Q_INVOKABLE void triggerDefaultAction(QString text = QString(), bool setText = false);
     Q_INVOKABLE void moveSelection(bool up, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
+    // The first person of the list rather than the header of their group.
+    Q_INVOKABLE void selectFirstItem(bool contact = true, bool timeline = false);
     Q_INVOKABLE void moveSelectionBy(int rows, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectLast(bool contact = true, bool timeline = false);
     Q_INVOKABLE void setDialpadLastDialedNumber(QString number);

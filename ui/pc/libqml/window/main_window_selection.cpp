@@ -276,6 +276,11 @@ void MainWindow::selectFirst(bool contact, bool timeline)
     selectionHandlerFor(contact, timeline)->selectFirst();
 }
 
+void MainWindow::selectFirstItem(bool contact, bool timeline)
+{
+    selectionHandlerFor(contact, timeline)->selectFirstItem();
+}
+
 void MainWindow::moveSelectionBy(int rows, bool contact, bool timeline)
 {
     selectionHandlerFor(contact, timeline)->moveSelectionBy(rows);

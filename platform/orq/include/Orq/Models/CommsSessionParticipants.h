@@ -34,7 +34,9 @@ public:
         RoomOwnerRole,
         ModeratorRole,
         // The participant object, under the role every list of people answers it by.
-        ParticipantRole = Orq::Models::ParticipantRole
+        ParticipantRole = Orq::Models::ParticipantRole,
+        // The photo of the person's contact, as the contact list names it; empty without one.
+        AvatarRole = Orq::Models::AvatarRole
     };
 
     explicit CommsSessionParticipants(QObject* parent = nullptr);

@@ -2,6 +2,7 @@
 #include "services_page_handler.h"
 
 #include "Utils/Base/app_logging.h"
+#include "Utils/Base/string_helper.h"
 #include "Utils/Menu/session_state_watcher_enabler.h"
 #include "Utils/Settings/settings_item.h"
 #include "Utils/Settings/settings_section.h"
@@ -250,7 +251,7 @@ QString ServicesPageHandler::queuesDescription(const SettingsItem& item, bool& k
         if (!queue)
             return QString();
         const QString name = queue->getQueueName().isEmpty() ? queue->getServiceUserId() : queue->getQueueName();
-        return name + QLatin1Char('\n') + queue->getPhoneNumber();
+        return name + QLatin1Char('\n') + Utils::StringHelper::phoneNumberText(queue->getPhoneNumber());
     }
     default:
         known = false;
