@@ -321,6 +321,10 @@ void TestPeerSpoofRoad::blankEndOfFileNameHidesNoType_data()
     QTest::newRow("Mongolian selector") << QStringLiteral("evil.exe\u180B") << QStringLiteral("evil.exe\uFFFD");
     QTest::newRow("control character") << QStringLiteral("evil.exe\u0007") << QStringLiteral("evil.exe\uFFFD");
     QTest::newRow("Hangul filler") << QStringLiteral("evil.exe\u3164") << QStringLiteral("evil.exe\uFFFD");
+    // Drawn as the font pleases, often as nothing: the name shows as it came.
+    QTest::newRow("object replacement") << QStringLiteral("evil.exe\uFFFC") << QStringLiteral("evil.exe\uFFFC");
+    QTest::newRow("private use") << QStringLiteral("evil.exe\uE000") << QStringLiteral("evil.exe\uE000");
+    QTest::newRow("unassigned") << QStringLiteral("evil.exe\u0378") << QStringLiteral("evil.exe\u0378");
 }
 
 // A name that ends in characters drawn blank still has the type of what is left: the prohibited type

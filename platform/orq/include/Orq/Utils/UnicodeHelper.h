@@ -24,6 +24,10 @@ public:
     static bool rendersBlank(uint c);
     // A blank that does not even show as a gap: every blank but the spaces (category Zs).
     static bool rendersInvisible(uint c);
+    // A character whose look the font decides, so that it may show as nothing: private use (Co),
+    // unassigned code points and noncharacters (Cn), lone surrogates and the object replacement
+    // character U+FFFC.
+    static bool mayRenderBlank(uint c);
 };
 
 } // namespace Utils
