@@ -10,7 +10,7 @@ CommunicationNotification {
     readonly property QtObject chat: session ? session.chat : null
     readonly property bool broadcast: chat !== null && chat.broadcast
     readonly property string sessionTitle: commsSessionUiData ? commsSessionUiData.title : ""
-    readonly property string lastMessage: session ? session.lastMessage : ""
+    readonly property string lastMessage: rootWindow.lastMessage
 
     readonly property string headerText: {
         if (broadcast)

@@ -170,8 +170,8 @@ inline Reading read(const QString& html)
     return reading;
 }
 
-// The text a formatter without smiley table must read back as: unpaired surrogates as U+FFFD, every
-// CR LF, CR and LF as one "\n".
+// The text a formatter without smiley table must read back as: unpaired surrogates and direction
+// controls as U+FFFD, every CR LF, CR and LF as one "\n".
 inline QString expectedText(const QString& input)
 {
     QString result;
@@ -181,6 +181,9 @@ inline QString expectedText(const QString& input)
             result += c;
             result += input.at(++i);
         } else if (c.isSurrogate()) {
+            result += QChar(QChar::ReplacementCharacter);
+        } else if ((c.unicode() >= 0x202A && c.unicode() <= 0x202E)
+            || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069)) {
             result += QChar(QChar::ReplacementCharacter);
         } else if (c == QLatin1Char('\r')) {
             if (i + 1 < input.size() && input.at(i + 1) == QLatin1Char('\n'))

@@ -281,6 +281,21 @@ void TestChatFormatter::formatMessage_data()
         << "http://example.com/a:-)b" << true
         << link("http://example.com/a", "http://example.com/a") + picture("happy") + "b";
     QTest::newRow("smiley after e-mail") << "a@bb.cc:-)" << true << mailLink("a@bb.cc") + picture("happy");
+
+    // The sender's direction controls show where they were and turn nothing round
+    QTest::newRow("override in text") << QStringLiteral("Please pay invoice\u202Efdp.exe today") << false
+                                      << QStringLiteral("Please pay invoice\uFFFDfdp.exe today");
+    QTest::newRow("override in link text, link as sent")
+        << QStringLiteral("www.attacker.example/\u202Etxt.exe") << true
+        << link("http://www.attacker.example/%E2%80%AEtxt.exe", QStringLiteral("www.attacker.example/\uFFFDtxt.exe"));
+    QTest::newRow("override in e-mail text")
+        << QStringLiteral("john\u202E@example.com") << true << QStringLiteral("john\uFFFD@example.com");
+    QTest::newRow("every embedding, override and isolate")
+        << QStringLiteral("\u202A\u202B\u202C\u202D\u202E\u2066\u2067\u2068\u2069x") << true
+        << QString(9, QChar(QChar::ReplacementCharacter)) + "x";
+    QTest::newRow("direction marks and joiners kept")
+        << QStringLiteral("\u05E9\u200F 1\u200E \U0001F468\u200D\U0001F469") << true
+        << QStringLiteral("\u05E9\u200F 1\u200E \U0001F468\u200D\U0001F469");
 }
 
 void TestChatFormatter::formatMessage()

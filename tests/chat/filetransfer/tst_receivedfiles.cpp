@@ -236,6 +236,16 @@ void TestReceivedFiles::prohibitedTypeIsCheckedOnTheNormalisedName_data()
     QTest::newRow("soft hyphen inside") << QStringLiteral("evil.e\u00ADxe") << false;
     QTest::newRow("bidi override") << QStringLiteral("evil.\u202Eexe") << false;
     QTest::newRow("variation selector") << QStringLiteral("evil.scr\uFE0F") << false;
+    QTest::newRow("object replacement after") << QStringLiteral("evil.exe\uFFFC") << false;
+    QTest::newRow("object replacement inside") << QStringLiteral("evil.e\uFFFCxe") << false;
+    QTest::newRow("private use after") << QStringLiteral("evil.exe\uE000") << false;
+    QTest::newRow("private use inside") << QStringLiteral("evil.\uF8FFexe") << false;
+    QTest::newRow("supplementary private use after") << QStringLiteral("evil.exe\U000F0000") << false;
+    QTest::newRow("unassigned after") << QStringLiteral("evil.exe\u0378") << false;
+    QTest::newRow("noncharacter after") << QStringLiteral("evil.exe\uFFFF") << false;
+    QTest::newRow("private use, a dot and a blank") << QStringLiteral("evil.exe\uE000. \u3000") << false;
+    QTest::newRow("allowed after private use") << QStringLiteral("evil.exe\uE000.pdf") << true;
+    QTest::newRow("replacement character is seen") << QStringLiteral("evil.exe\uFFFD") << true;
     QTest::newRow("allowed") << "report.pdf" << true;
     QTest::newRow("prohibited one inside") << "evil.exe.pdf" << true;
     QTest::newRow("longer extension") << "notes.exercise" << true;
@@ -258,6 +268,9 @@ void TestReceivedFiles::prohibitedIncomingFileIsRejectedUnsaved_data()
     QTest::newRow("prohibited") << "evil.exe";
     QTest::newRow("trailing dot") << "evil.exe.";
     QTest::newRow("zero-width space") << QStringLiteral("evil.ex\u200Be");
+    QTest::newRow("object replacement") << QStringLiteral("evil.exe\uFFFC");
+    QTest::newRow("private use") << QStringLiteral("evil.exe\uE000");
+    QTest::newRow("unassigned") << QStringLiteral("evil.exe\u0378");
     QTest::newRow("allowed type after a NUL") << QStringLiteral("evil.exe") + QChar(0) + QStringLiteral(".pdf");
 }
 

@@ -147,6 +147,47 @@ bool windowShowsMarked(QQuickWindow* window, const QString& marker, QStringList*
     });
 }
 
+// What the visible text items under the item read, as plain text: a chat bubble is an editor of rich
+// text, read through the text it lays out.
+void plainTextsOf(QQuickItem* item, QStringList& found)
+{
+    if (!item || !item->isVisible())
+        return;
+    if (item->inherits("QQuickText")) {
+        found << item->property("text").toString();
+    } else if (item->inherits("QQuickTextEdit")) {
+        QString plain;
+        QMetaObject::invokeMethod(
+            item, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0), Q_ARG(int, item->property("length").toInt()));
+        found << plain;
+    }
+    const QList<QQuickItem*> children = item->childItems();
+    for (QQuickItem* child : children)
+        plainTextsOf(child, found);
+}
+
+// The visible texts of the window that hold the marker, once they show it without direction
+// controls and with the replacement character where they were.
+bool windowShowsDirectionMarked(QQuickWindow* window, const QString& marker, QStringList* shown)
+{
+    const auto holdsControl = [](const QString& text) {
+        return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+            return (c.unicode() >= 0x202A && c.unicode() <= 0x202E) || (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+        });
+    };
+    return QTest::qWaitFor([&] {
+        QStringList texts;
+        plainTextsOf(window ? window->contentItem() : nullptr, texts);
+        shown->clear();
+        for (const QString& text : qAsConst(texts)) {
+            if (text.contains(marker))
+                *shown << text;
+        }
+        return !shown->isEmpty() && std::none_of(shown->cbegin(), shown->cend(), holdsControl)
+            && std::all_of(shown->cbegin(), shown->cend(), [](const QString& text) { return text.contains(KShown); });
+    });
+}
+
 } // namespace
 
 class TestPeerSpoofRoad : public QObject
@@ -187,6 +228,8 @@ private slots:
     void strangerChatShowsHiddenCharactersEverywhere();
     void directoryNameOfCallerShowsHiddenCharacters();
     void requestAndDismissalShowHiddenCharacters();
+    void messageShowsDirectionControls_data();
+    void messageShowsDirectionControls();
 };
 
 void TestPeerSpoofRoad::displayablePeerText_data()
@@ -321,6 +364,10 @@ void TestPeerSpoofRoad::blankEndOfFileNameHidesNoType_data()
     QTest::newRow("Mongolian selector") << QStringLiteral("evil.exe\u180B") << QStringLiteral("evil.exe\uFFFD");
     QTest::newRow("control character") << QStringLiteral("evil.exe\u0007") << QStringLiteral("evil.exe\uFFFD");
     QTest::newRow("Hangul filler") << QStringLiteral("evil.exe\u3164") << QStringLiteral("evil.exe\uFFFD");
+    // Drawn as the font pleases, often as nothing: the name shows as it came.
+    QTest::newRow("object replacement") << QStringLiteral("evil.exe\uFFFC") << QStringLiteral("evil.exe\uFFFC");
+    QTest::newRow("private use") << QStringLiteral("evil.exe\uE000") << QStringLiteral("evil.exe\uE000");
+    QTest::newRow("unassigned") << QStringLiteral("evil.exe\u0378") << QStringLiteral("evil.exe\u0378");
 }
 
 // A name that ends in characters drawn blank still has the type of what is left: the prohibited type
@@ -497,6 +544,45 @@ void TestPeerSpoofRoad::requestAndDismissalShowHiddenCharacters()
     const QString text = label->text();
     box->close();
     QVERIFY2(text.contains(QStringLiteral("Ad\uFFFDnim")) && !holdsHiddenCharacters(text), qPrintable(text));
+}
+
+void TestPeerSpoofRoad::messageShowsDirectionControls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("marker");
+
+    QTest::newRow("override in the text")
+        << QStringLiteral("Please pay invoice\u202Efdp.exe today") << QStringLiteral("Please pay");
+    QTest::newRow("override in a link") << QStringLiteral("Notes at www.attacker.example/\u202Etxt.exe")
+                                        << QStringLiteral("attacker");
+    QTest::newRow("isolate") << QStringLiteral("Please pay invoice\u2067fdp.exe\u2069 today")
+                             << QStringLiteral("Please pay");
+    QTest::newRow("embedding") << QStringLiteral("Total\u202B 100 200\u202C due") << QStringLiteral("Total");
+}
+
+// A message's direction controls cannot turn its text round: its toaster and its chat show where
+// each one was, and what the user reads is what was sent.
+void TestPeerSpoofRoad::messageShowsDirectionControls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, marker);
+
+    QPointer<CommunicationSession> session
+        = comms()->simulateIncomingChat(address(QStringLiteral("tomasz.wielgosz")), text);
+    QVERIFY(session && session->getChat());
+    session->getChat()->setPeerAnswers(false);
+    QML::CommunicationNotification* toaster = nullptr;
+    QTRY_VERIFY(
+        (toaster = qobject_cast<QML::CommunicationNotification*>(TestSupport::Demo::toasters()->findNotification(
+             session, QML::CommunicationNotification::ChatNotification))));
+    QStringList shown;
+    QVERIFY2(windowShowsDirectionMarked(toaster, marker, &shown), qPrintable(shown.join(QLatin1Char('|'))));
+
+    Utils::CommunicationSessionUiData* uiData = TestSupport::Demo::commsManager()->getCommsSessionUiData(session);
+    QVERIFY(uiData);
+    uiData->chatNotificationAccepted();
+    QTRY_COMPARE(uiData->getUiShowMode(), Utils::CommsUIDefs::ShownInTab);
+    QVERIFY2(windowShowsDirectionMarked(mainWindow(), marker, &shown), qPrintable(shown.join(QLatin1Char('|'))));
 }
 
 SOFTPHONE_TEST_MAIN_IMPL(Application, TestPeerSpoofRoad)

@@ -103,15 +103,10 @@ MediaEngine::CallBase* answeredCall(const QList<CommunicationSession*>& sessions
     return answered ? call : nullptr;
 }
 
-// One message, kept on this computer and held by the service: the same text from the same side at
-// the same moment.
-bool sameKeptMessage(const Data::Message::Data& a, const Data::Message::Data& b)
-{
-    const auto utc = [](const Data::Message::Data& message) {
-        return (message.utcTime.isValid() ? message.utcTime : message.localTime.toUTC()).toMSecsSinceEpoch();
-    };
-    return a.direction == b.direction && a.text == b.text && utc(a) == utc(b);
-}
+// What the service holds for closed chats is kept on this computer too; neither keeps more.
+static_assert(Simulation::CommsStore::KKeptPerPeer == CommsSessionController::KHeldMessagesPerPeer
+        && Simulation::CommsStore::KKeptMessages == CommsSessionController::KHeldMessages,
+    "the chat store and the held messages have the same bounds");
 
 } // namespace
 
@@ -352,7 +347,7 @@ void CommsSessionController::restoreConversation(CommunicationSession* session)
         kept.erase(std::remove_if(kept.begin(), kept.end(),
                        [&held](const Data::Message::Data& message) {
                            return std::any_of(held.cbegin(), held.cend(), [&message](const Data::Message::Data& other) {
-                               return sameKeptMessage(message, other);
+                               return Simulation::CommsStore::sameMessage(message, other);
                            });
                        }),
             kept.end());
@@ -1088,6 +1083,7 @@ void CommsSessionController::holdMessages(const QString& address, const QVector<
     m_HeldMessageCount += messages.size();
     if (held.size() > KHeldMessagesPerPeer) {
         const int dropped = held.size() - KHeldMessagesPerPeer;
+        forgetKept(key, held.mid(0, dropped));
         held.remove(0, dropped);
         m_HeldMessageCount -= dropped;
         ORQ_LOG(3) << dropped << " held messages of " << key << " dropped: too many from one peer";
@@ -1096,11 +1092,21 @@ void CommsSessionController::holdMessages(const QString& address, const QVector<
     // The peer who wrote last stays: one peer's share is far below the whole.
     while (m_HeldPeers.size() > KHeldPeers || m_HeldMessageCount > KHeldMessages) {
         const QString peer = m_HeldPeers.takeFirst();
-        const int dropped = m_HeldMessages.take(peer).size();
+        const QVector<Data::Message::Data> gone = m_HeldMessages.take(peer);
+        forgetKept(peer, gone);
+        const int dropped = gone.size();
         m_HeldMessageCount -= dropped;
         ORQ_LOG(3) << dropped << " held messages of " << peer << " dropped: too many waiting";
         emit heldMessagesDropped(peer, dropped);
     }
+}
+
+// A message the service lets go of is not kept on this computer either, where the chat kept it
+// when it came.
+void CommsSessionController::forgetKept(const QString& address, const QVector<Data::Message::Data>& messages)
+{
+    if (Simulation::CommsStore* store = m_Session ? m_Session->commsStore() : nullptr)
+        store->forget(address, messages);
 }
 
 // The held messages arrive unread, with the times they were sent.

@@ -228,7 +228,7 @@ QString FtController::typeCheckedName(const QString& name)
     result.reserve(name.size());
     const QVector<uint> characters = name.toUcs4();
     for (uint c : characters) {
-        if (!UnicodeHelper::rendersInvisible(c))
+        if (!UnicodeHelper::rendersInvisible(c) && !UnicodeHelper::mayRenderBlank(c))
             result.append(QString::fromUcs4(&c, 1));
     }
     // What is left of the blanks are spaces, which only the ends lose.

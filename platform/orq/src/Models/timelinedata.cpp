@@ -110,6 +110,8 @@ TimelineEntry* TimelineData::insertEntry(TimelineRecord* record)
 {
     record->serial = TimelineRecord::nextSerial();
     m_Records.insert(insertPosition(record->time), record);
+    if (m_ChatsIndexed && record->type == TimelineEntry::Chat)
+        m_Chats[record->address.toCaseFolded()].append(record);
     emit entryAdded(record);
     return entry(record);
 }
@@ -124,6 +126,8 @@ TimelineRecord& TimelineData::appendRecord()
     TimelineRecord* record = newRecord();
     record->serial = TimelineRecord::nextSerial();
     m_Records.append(record);
+    // Filled in after this.
+    m_ChatsIndexed = false;
     return *record;
 }
 
@@ -132,15 +136,51 @@ void TimelineData::endAppend()
     // Stable: equal times keep the order they came in.
     if (!std::is_sorted(m_Records.cbegin(), m_Records.cend(), newerFirst))
         std::stable_sort(m_Records.begin(), m_Records.end(), newerFirst);
+    m_ChatsIndexed = false;
     emit reset();
 }
 
+// Found by address, so that a flood of chats with long addresses costs each one look-up.
 const TimelineRecord* TimelineData::conversation(const QString& address) const
 {
-    const auto it = std::find_if(m_Records.cbegin(), m_Records.cend(), [&address](const TimelineRecord* record) {
-        return record->type == TimelineEntry::Chat && record->address.compare(address, Qt::CaseInsensitive) == 0;
-    });
-    return it == m_Records.cend() ? nullptr : *it;
+    indexChats();
+    const QVector<const TimelineRecord*> chats = m_Chats.value(address.toCaseFolded());
+    const TimelineRecord* newest = nullptr;
+    for (const TimelineRecord* chat : chats) {
+        if (!newest || chat->time > newest->time)
+            newest = chat;
+        // Of equal times, the one the history lists first.
+        else if (chat->time == newest->time
+            && std::find(m_Records.cbegin(), m_Records.cend(), chat)
+                < std::find(m_Records.cbegin(), m_Records.cend(), newest))
+            newest = chat;
+    }
+    return newest;
+}
+
+void TimelineData::indexChats() const
+{
+    if (m_ChatsIndexed)
+        return;
+    m_Chats.clear();
+    for (const TimelineRecord* record : m_Records) {
+        if (record->type == TimelineEntry::Chat)
+            m_Chats[record->address.toCaseFolded()].append(record);
+    }
+    m_ChatsIndexed = true;
+}
+
+void TimelineData::forgetChat(const TimelineRecord* record)
+{
+    if (!m_ChatsIndexed || record->type != TimelineEntry::Chat)
+        return;
+    const QString key = record->address.toCaseFolded();
+    auto chats = m_Chats.find(key);
+    if (chats == m_Chats.end())
+        return;
+    chats->removeOne(record);
+    if (chats->isEmpty())
+        m_Chats.erase(chats);
 }
 
 void TimelineData::renewEntry(const TimelineRecord* record, const QDateTime& time, int direction, bool isNew)
@@ -170,6 +210,7 @@ void TimelineData::removeEntry(const TimelineRecord* record)
         return;
     TimelineRecord* removed = *it;
     m_Records.erase(it);
+    forgetChat(removed);
     emit entryRemoved(removed);
     release(removed);
 }
@@ -239,6 +280,8 @@ void TimelineData::clear()
     const QHash<const TimelineRecord*, TimelineEntry*> objects = m_Objects;
     m_Objects.clear();
     m_Records.clear();
+    m_Chats.clear();
+    m_ChatsIndexed = false;
     emit reset();
     for (TimelineEntry* made : objects) {
         made->detach();

@@ -60,6 +60,18 @@ bool UnicodeHelper::rendersInvisible(uint c)
     return rendersBlank(c) && QChar::category(c) != QChar::Separator_Space;
 }
 
+bool UnicodeHelper::mayRenderBlank(uint c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_Surrogate:
+        return true;
+    default:
+        return c == kMarker || QChar::isNonCharacter(c);
+    }
+}
+
 QString UnicodeHelper::replaceUnicodeMarkerWithText(QString text, const QString& replacement)
 {
     if (!text.contains(QChar(kMarker)))

@@ -44,7 +44,7 @@ QString withoutLoneSurrogates(const QString& text)
     return result.isNull() ? text : result;
 }
 
-// toHtmlEscaped, with CR LF, CR and LF each made one line break.
+// toHtmlEscaped, with CR LF, CR and LF each made one line break and direction controls made U+FFFD.
 void appendEscaped(QString& out, const QString& text, int from, int to)
 {
     for (int i = from; i < to; ++i) {
@@ -71,7 +71,8 @@ void appendEscaped(QString& out, const QString& text, int from, int to)
             out += QLatin1String("<br/>");
             break;
         default:
-            out += c;
+            // Another person's direction controls would turn the text round, links included.
+            out += Orq::Utils::UnicodeHelper::isDirectionControl(c.unicode()) ? QChar(QChar::ReplacementCharacter) : c;
         }
     }
 }

@@ -320,4 +320,14 @@ QString displayablePeerText(const QString& text)
     return shown;
 }
 
+QString displayableMessageText(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (Orq::Utils::UnicodeHelper::isDirectionControl(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 } // namespace Utils

@@ -63,5 +63,11 @@ bool setWindowTopMost(QWidget* widget, bool onTop);
 // for "admin"). Each of them (every blank but a space, see Orq::Utils::UnicodeHelper::rendersBlank)
 // becomes U+FFFD, which shows that something was there; any other text comes back unchanged.
 QString displayablePeerText(const QString& text);
+// A message another person wrote, made safe to show as plain text: the characters that embed,
+// override or isolate a writing direction (U+202A to U+202E, U+2066 to U+2069) cannot turn the rest
+// round ("invoice\u202Efdp.exe today" reading "invoiceyadot exe.pdf"); each becomes U+FFFD. Other
+// invisible characters stay, since emoji sequences and right-to-left writing need their joiners and
+// marks, which move no letter.
+QString displayableMessageText(const QString& text);
 
 } // namespace Utils

@@ -62,6 +62,9 @@ CommunicationNotification::CommunicationNotification(
     if (m_Type == CallNotification)
         watchOffers();
     watchPeerName();
+    if (Orq::Controllers::CommunicationSession* session = getSession())
+        CHECKED_CONNECT(session, &Orq::Controllers::CommunicationSession::lastMessageChanged, this,
+            &CommunicationNotification::lastMessageChanged);
 }
 
 void CommunicationNotification::watchPeerName()
@@ -99,6 +102,12 @@ QString CommunicationNotification::getPeerName() const
     if (name.isEmpty() || host.isEmpty())
         return name;
     return tr("%1 (%2)", "A caller's name and the host of the address the call comes from").arg(name, host);
+}
+
+QString CommunicationNotification::getLastMessage() const
+{
+    const Orq::Controllers::CommunicationSession* session = getSession();
+    return session ? Utils::displayableMessageText(session->lastMessage()) : QString();
 }
 
 QString CommunicationNotification::foreignCallerHost() const

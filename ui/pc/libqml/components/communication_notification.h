@@ -37,6 +37,9 @@ class CommunicationNotification : public Window
     // guest of a guest toaster), else the name the call carries. A caller at a host other than the
     // user's own domain comes with that host, so that a chosen name cannot pass for a colleague's.
     Q_PROPERTY(QString peerName READ getPeerName NOTIFY peerNameChanged)
+    // The session's newest message as the toaster shows it: another person's text, whose direction
+    // controls cannot make it read as something else.
+    Q_PROPERTY(QString lastMessage READ getLastMessage NOTIFY lastMessageChanged)
     // What a call toaster offers besides answering: answering with video (the call offers video, the
     // service allows a video call and a camera is there), a chat instead, and the caller's page.
     Q_PROPERTY(bool videoAnswerOffered READ isVideoAnswerOffered NOTIFY offersChanged)
@@ -77,6 +80,7 @@ public:
     bool isMoreInformationAvailable() const;
     QString getMoreInformationToolTip() const;
     QString getPeerName() const;
+    QString getLastMessage() const;
 
     // The call is left unanswered and the user chats with the caller instead.
     Q_INVOKABLE void startChat();
@@ -92,6 +96,7 @@ signals:
     void guestContactChanged();
     void offersChanged();
     void peerNameChanged();
+    void lastMessageChanged();
 
 private:
     QObject* getSessionObject() const;

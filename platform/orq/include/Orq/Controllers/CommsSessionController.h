@@ -288,6 +288,7 @@ private:
     void turnAway(CommunicationSession* session);
     // Messages the user did not read of a chat the limit closed, held for the next chat with the peer.
     void holdMessages(const QString& address, const QVector<Data::Message::Data>& messages);
+    void forgetKept(const QString& address, const QVector<Data::Message::Data>& messages);
     void deliverHeldMessages(CommunicationSession* session);
     // The user's replies make a chat no longer idle.
     void followReplies(CommunicationSession* session);

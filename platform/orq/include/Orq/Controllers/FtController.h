@@ -39,7 +39,9 @@ public:
     // The name a peer's file is shown and saved under: cut at the first NUL, without any folder.
     static QString receivedFileName(const QString& name);
     // The name whose extension decides the type: without invisible characters (format characters
-    // such as a zero-width space, fillers such as U+2800; UnicodeHelper::rendersInvisible), without
+    // such as a zero-width space, fillers such as U+2800; UnicodeHelper::rendersInvisible) and
+    // characters that a font may draw as nothing (private use, unassigned, U+FFFC;
+    // UnicodeHelper::mayRenderBlank), without
     // blanks at either end and without trailing dots, which file systems and programs drop when they
     // open the file.
     static QString typeCheckedName(const QString& name);

@@ -50,7 +50,8 @@ public:
     void reserve(int count);
     TimelineRecord& appendRecord();
     void endAppend();
-    // The chat entry of the conversation at the address; null when there is none.
+    // The chat entry of the conversation at the address (the newest, where there are several);
+    // null when there is none. A look-up by address, whatever the history's length.
     const TimelineRecord* conversation(const QString& address) const;
     // The entry moves to its new time, with the direction and newness given; its object stays.
     void renewEntry(const TimelineRecord* record, const QDateTime& time, int direction, bool isNew);
@@ -87,12 +88,17 @@ private:
     TimelineRecord* newRecord();
     // The record's object keeps a copy of it and goes; the record's room is taken again.
     void release(TimelineRecord* record);
+    void indexChats() const;
+    void forgetChat(const TimelineRecord* record);
 
     // The records' room: a deque keeps their addresses, which views and objects hold, while it grows.
     std::deque<TimelineRecord> m_Store;
     QVector<TimelineRecord*> m_Free;
     QVector<TimelineRecord*> m_Records;
     mutable QHash<const TimelineRecord*, TimelineEntry*> m_Objects;
+    // The chat records by case-folded address, made at the first look-up after a whole history came.
+    mutable QHash<QString, QVector<const TimelineRecord*>> m_Chats;
+    mutable bool m_ChatsIndexed = false;
     bool m_DeleteRefused = false;
     bool m_MediaMuted = false;
     int m_MediaVolume = 100;

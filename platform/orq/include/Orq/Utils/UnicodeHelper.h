@@ -24,6 +24,13 @@ public:
     static bool rendersBlank(uint c);
     // A blank that does not even show as a gap: every blank but the spaces (category Zs).
     static bool rendersInvisible(uint c);
+    // A character whose look the font decides, so that it may show as nothing: private use (Co),
+    // unassigned code points and noncharacters (Cn), lone surrogates and the object replacement
+    // character U+FFFC.
+    static bool mayRenderBlank(uint c);
+    // An embedding, override or isolate of the writing direction, or the end of one (U+202A to
+    // U+202E, U+2066 to U+2069): it reorders the text after it, not just the blanks beside it.
+    static bool isDirectionControl(uint c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
 };
 
 } // namespace Utils
