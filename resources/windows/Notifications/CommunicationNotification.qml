@@ -34,7 +34,11 @@ Rectangle {
 
     // Every toaster is as wide as the others, so that a stack of them shares one left edge too.
     implicitWidth: 360
-    implicitHeight: 100
+    // Tall enough for every line of text above the buttons (a call's auto-answer countdown adds one).
+    implicitHeight: buttonRow.children.length > 0
+                    ? Math.max(100, texts.y + texts.height + buttonRow.anchors.bottomMargin + buttonRow.height
+                                    + buttonRow.anchors.bottomMargin)
+                    : 100
     width: implicitWidth
     height: implicitHeight
     color: newZorvStyle.getColor("ToasterBackground")

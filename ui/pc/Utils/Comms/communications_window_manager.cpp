@@ -308,6 +308,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
         m_ChatHelper->setupChat(uiData);
         uiData->activateChat();
     }
+    emit commsSessionUiDataCreated(uiData);
     return uiData;
 }
 

@@ -37,6 +37,8 @@ class CommunicationNotification : public Window
     // guest of a guest toaster), else the name the call carries. A caller at a host other than the
     // user's own domain comes with that host, so that a chosen name cannot pass for a colleague's.
     Q_PROPERTY(QString peerName READ getPeerName NOTIFY peerNameChanged)
+    // The executive an incoming executive call is for; empty for other calls.
+    Q_PROPERTY(QString executiveName READ getExecutiveName NOTIFY peerNameChanged)
     // What a call toaster offers besides answering: answering with video (the call offers video, the
     // service allows a video call and a camera is there), a chat instead, and the caller's page.
     Q_PROPERTY(bool videoAnswerOffered READ isVideoAnswerOffered NOTIFY offersChanged)
@@ -77,6 +79,7 @@ public:
     bool isMoreInformationAvailable() const;
     QString getMoreInformationToolTip() const;
     QString getPeerName() const;
+    QString getExecutiveName() const;
 
     // The call is left unanswered and the user chats with the caller instead.
     Q_INVOKABLE void startChat();
@@ -101,9 +104,6 @@ private:
     bool actionEnabled(int id) const;
     void watchOffers();
     void watchPeerName();
-    // The host of the caller's address when it is neither the user's domain nor one of its
-    // subdomains; empty otherwise.
-    QString foreignCallerHost() const;
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
     NotificationType m_Type;
