@@ -61,6 +61,11 @@ void CommunicationSessionUiData::contactNameChanged()
         APP_LOG(4) << "No session!";
         return;
     }
+    CommunicationSessionUiHelper* helper
+        = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+    // A call's tab, header, row, hub and toaster name its other party alike; a conference has none.
+    QString name = helper ? helper->callPartyName(m_Session) : QString();
+    setPeerName(name);
     const Orq::Controllers::ChatInterface* chat = m_Session->getChat();
     if (m_Session->isMyRoomSession() || m_Session->isGroup() || (chat && chat->isBroadcast())) {
         setRoomTitle();
@@ -69,11 +74,6 @@ void CommunicationSessionUiData::contactNameChanged()
     if (m_Session->getState() & CommunicationSession::Group)
         return;
     const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
-    CommunicationSessionUiHelper* helper
-        = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
-    // A call's tab, header, row, hub and toaster name its other party alike.
-    QString name = helper ? helper->callPartyName(m_Session) : QString();
-    setPeerName(name);
     if (name.isEmpty()) {
         if (Orq::Contacts::IContact* contact = m_Session->getContact())
             // A caller known only by number reads as numbers do everywhere else.
@@ -98,8 +98,9 @@ void CommunicationSessionUiData::contactNameChanged()
 void CommunicationSessionUiData::setRoomTitle()
 {
     APP_LOG(1) << objectToString(m_Session);
-    // A room is no one person: its avatar has no initials.
+    // A room is no one person: its avatar has no initials, its row goes by its people.
     setInitials(QString());
+    setPeerName(QString());
     setAvatarId(QString());
     if (!m_ProvidersFactory)
         return;

@@ -246,6 +246,8 @@ QString CommunicationSessionUiHelper::callPartyName(const CommunicationSession* 
         return withheld;
     const Orq::Contacts::IContact* contact = session->getContact();
     QString name;
+    // Whether the name is the one the user's own contact list gives.
+    bool named = false;
     if (call->isExecutiveCall() && call->isIncoming()) {
         // An executive's caller goes by the name the service gives, else as the user knows the
         // number the call comes from, else by the address's user part. A temporary contact's
@@ -255,12 +257,19 @@ QString CommunicationSessionUiHelper::callPartyName(const CommunicationSession* 
         QString address = session->address().section(QLatin1Char('@'), 0, 0);
         address = address.mid(address.indexOf(QLatin1Char(':')) + 1);
         if (remote && remote->DisplayName().isNull() && contact && !contact->isTemporary() && !user.isEmpty()
-            && address.compare(user, Qt::CaseInsensitive) == 0)
+            && address.compare(user, Qt::CaseInsensitive) == 0) {
             name = contact->name();
-        else
+            named = true;
+        } else {
             name = remoteName(call);
+        }
     } else if (contact) {
         name = contact->name();
+        // A name the service found for the caller is the service's, not the user's.
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+            = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+        named = !contact->isTemporary() && !contact->isNameSynchronized() && contact->getId() > 0 && contacts
+            && contacts->getContact(contact->getId()) == contact;
     }
     if (name.isEmpty())
         name = call->getCallerName();
@@ -271,7 +280,7 @@ QString CommunicationSessionUiHelper::callPartyName(const CommunicationSession* 
     name = displayablePeerText(name);
     if (!call->isExecutiveCall() || !call->isIncoming())
         name = StringHelper::phoneNumberText(name);
-    const QString host = foreignCallerHost(call.data());
+    const QString host = named ? QString() : foreignCallerHost(call.data());
     if (name.isEmpty() || host.isEmpty())
         return name;
     return tr("%1 (%2)", "A caller's name and the host of the address the call comes from").arg(name, host);

@@ -59,9 +59,9 @@ public:
 
     // The one name under which every view of a call (toaster, tab, header, row, hub) shows the
     // other party of a one-to-one call; empty for other sessions. A caller who withheld the number
-    // goes by the name the configuration's caller names give such callers; a name at another host
-    // than the user's own domain comes with that host, so that a chosen name cannot pass for a
-    // colleague's.
+    // goes by the name the configuration's caller names give such callers; a name that is not the
+    // user's own contact's, for an address at another host than the user's own domain, comes with
+    // that host, so that a chosen name cannot pass for a colleague's.
     QString callPartyName(const Orq::Controllers::CommunicationSession* session) const;
     // The name of the executive an incoming executive call is for; empty for other calls.
     QString executiveName(const Orq::MediaEngine::CallBase* call) const;
