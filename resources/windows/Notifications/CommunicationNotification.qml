@@ -87,6 +87,9 @@ Rectangle {
             visible: text !== ""
             textFormat: Text.PlainText
             text: card.header
+            // A long name (a caller's for an executive, say) takes a second line rather than its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: newZorvStyle.fontFamily
             font.pixelSize: newZorvStyle.fontSizes.subtitle

@@ -190,6 +190,8 @@ private slots:
         QTRY_COMPARE(toasterLine(toaster, QStringLiteral("toasterHeader")), header);
         if (!detail.isEmpty())
             QCOMPARE(toasterLine(toaster, QStringLiteral("toasterDetail")), detail);
+        QVERIFY(QTest::qWaitForWindowExposed(toaster));
+        saveShot(toaster, QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
         // The ringing call's row reads as the toaster's header, or as its caller for an executive's.
         QTRY_COMPARE(rowName(session), header.startsWith(QLatin1String("Executive Call")) ? name : header);
 
