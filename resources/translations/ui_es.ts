@@ -4193,6 +4193,23 @@ Puede cambiar esta configuración más adelante en la sección Extensiones de %2
         <source>%1%2 is calling for %3</source>
         <translation>%1%2 llama para %3</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Privado</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
 </context>
 <context>
     <name>Utils::ContactCardData</name>

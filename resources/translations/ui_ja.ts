@@ -4191,6 +4191,23 @@ Allow? </source>
         <source>%1%2 is calling for %3</source>
         <translation>%1%2 が %3 宛てに発信しています</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>通知不可能</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>非通知</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
 </context>
 <context>
     <name>Utils::ContactCardData</name>

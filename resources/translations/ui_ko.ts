@@ -4191,6 +4191,23 @@ Allow? </source>
         <source>%1%2 is calling for %3</source>
         <translation>%1%2님이 %3에게 전화하는 중</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>A caller&apos;s name and the host of the address the call comes from</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>번호 표시 불가</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>발신 번호 비공개</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>Utils::ContactCardData</name>

@@ -28,16 +28,20 @@ CommunicationNotification {
     readonly property string headerText: {
         if (groupCall)
             return callerName !== "" ? qsTr("Group Call (%1)").arg(callerName) : qsTr("Group Call")
-        if (call && call.isExecutiveCall)
-            return qsTr("Executive Call (%1)").arg(callerName)
+        if (executiveCall)
+            return qsTr("Executive Call (%1)").arg(rootWindow.executiveName !== "" ? rootWindow.executiveName
+                                                                                   : rootWindow.peerName)
         return rootWindow.peerName
     }
+    readonly property bool executiveCall: call !== null && call.isExecutiveCall
     readonly property string incomingText: {
         var incoming = qsTr("Incoming call")
-        var identity = call && call.isExecutiveCall ? callerName : phoneNumber
+        // The header of an executive call names the executive: this line names who calls.
+        if (executiveCall)
+            return rootWindow.peerName !== "" ? qsTr("%1 - %2").arg(rootWindow.peerName).arg(incoming) : incoming
         if (phoneNumber === "" || headerText === phoneNumber)
             return incoming
-        return qsTr("%1 - %2").arg(identity).arg(incoming)
+        return qsTr("%1 - %2").arg(phoneNumber).arg(incoming)
     }
 
     avatar: "call"

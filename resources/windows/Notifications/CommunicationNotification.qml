@@ -34,7 +34,11 @@ Rectangle {
 
     // Every toaster is as wide as the others, so that a stack of them shares one left edge too.
     implicitWidth: 360
-    implicitHeight: 100
+    // Tall enough for every line of text above the buttons (a call's auto-answer countdown adds one).
+    implicitHeight: buttonRow.children.length > 0
+                    ? Math.max(100, texts.y + texts.height + buttonRow.anchors.bottomMargin + buttonRow.height
+                                    + buttonRow.anchors.bottomMargin)
+                    : 100
     width: implicitWidth
     height: implicitHeight
     color: newZorvStyle.getColor("ToasterBackground")
@@ -83,6 +87,9 @@ Rectangle {
             visible: text !== ""
             textFormat: Text.PlainText
             text: card.header
+            // A long name (a caller's for an executive, say) takes a second line rather than its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.family: newZorvStyle.fontFamily
             font.pixelSize: newZorvStyle.fontSizes.subtitle

@@ -105,6 +105,51 @@ private slots:
         QVERIFY(TestSupport::closeMenus());
     }
 
+    // Communication › Transfer To › <the executive> of the call's window hands the call back as the
+    // tab's Transfer to does: a desk-phone call goes back by itself, the program's own through the
+    // controller.
+    void menuBarEntryPushesTheCallBack_data()
+    {
+        QTest::addColumn<bool>("deskPhone");
+        QTest::newRow("call of the program") << false;
+        QTest::newRow("call of the desk phone") << true;
+    }
+
+    void menuBarEntryPushesTheCallBack()
+    {
+        QFETCH(bool, deskPhone);
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        TestSupport::Assistant::setExecutives({"rafael.moreno", "chloe.dubois"});
+        QPointer<CommunicationSession> session
+            = comms()->simulateIncomingExecutiveCall(address("yuki.tanaka"), address("rafael.moreno"), deskPhone);
+        QVERIFY(session);
+        Utils::CommunicationSessionUiData* uiData = commsManager()->getCommsSessionUiData(session);
+        QVERIFY(uiData);
+        emit session->activated();
+        uiData->answerCall();
+        QTRY_VERIFY(session && session->callActive() && uiData->isConnected());
+        QPointer<CallBase> call = session->getCall().data();
+        auto* executives = qobject_cast<Orq::Models::ExecutiveContacts*>(
+            TestSupport::Assistant::store().getModel(Orq::Contacts::Contacts::Executives));
+        QVERIFY(executives);
+        const int pushedBefore = executives->pushedCalls().size();
+
+        QML::CommunicationsWindow* window = TestSupport::Road::shownSessionWindow(uiData);
+        QVERIFY(window);
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(uiData->getMenuBarHandler());
+        QVERIFY(store);
+        auto* entry
+            = qobject_cast<Utils::Menu::MenuItem*>(store->getMenuItem(Utils::MenuBar::ActionId::ETransferToExecutive));
+        QVERIFY(entry);
+        QTRY_COMPARE(entry->getText(), QStringLiteral("Rafael Moreno"));
+        QVERIFY(entry->isVisible() && entry->isEnabled());
+        QVERIFY(TestSupport::Road::clickNestedBarEntry(window, entry));
+
+        QTRY_COMPARE(executives->pushedCalls().mid(pushedBefore), QStringList{address("rafael.moreno")});
+        QTRY_VERIFY(!call || call->getCallState() == CallBase::Ended);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // The call's Transfer to Executive entry of the menu bar reads as the executive's name and
     // follows a change of it.
     void menuBarEntryNamesTheExecutive()

@@ -239,6 +239,50 @@ private slots:
         QTRY_VERIFY2(submenu->property("__popupVisible").toBool(), "the pointer rests on the entry");
     }
 
+    // Conversations › <a call shown as a tab> › Show Window brings the call up where it is shown: the
+    // main window, with the call's tab the selected one.
+    void showWindowBringsUpTheCallsTab()
+    {
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QPointer<CommunicationSession> callSession;
+        Utils::CommunicationSessionUiData* call
+            = TestSupport::Road::shownCall(QStringLiteral("hannah.lindqvist"), callSession);
+        QVERIFY(call);
+        QTRY_VERIFY(TestSupport::Road::tabOf(call));
+        QPointer<CommunicationSession> chatSession;
+        Utils::CommunicationSessionUiData* chat = TestSupport::Road::openChatFromToaster(
+            QStringLiteral("tomasz.wielgosz"), QStringLiteral("Lunch?"), chatSession);
+        QVERIFY(chat);
+        QTRY_VERIFY(chat->isActiveTab() && !call->isActiveTab());
+
+        auto* store = qobject_cast<Utils::MenuBarHandler*>(call->getMenuBarHandler());
+        QVERIFY(store);
+        MenuItem* communication = store->getMenuItem(MenuBar::MenuId::ECommunication);
+        MenuItem* show = store->getMenuItem(MenuBar::ActionId::EShowCommsWindow);
+        QVERIFY(communication && show);
+        MenuModel* conversations = mainEntry(MenuBar::MenuId::EConversations)->getMenuModel();
+        int row = -1;
+        for (int i = 0; i < conversations->rowCount(); ++i) {
+            if (conversations->getItemAt(i)->getMenuModel() == communication->getMenuModel())
+                row = i;
+        }
+        QVERIFY(row >= 0);
+        mainWindow()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow()));
+        QObject* menu = openMainMenu(MenuBar::MenuId::EConversations);
+        QVERIFY(menu);
+        QObject* submenu = TestSupport::Road::openSubmenu(menu, row);
+        QVERIFY(submenu);
+        QVERIFY(show->isVisible() && show->isEnabled());
+        QQuickItem* visual = TestSupport::Road::drawnItem(submenu, communication->getMenuModel()->indexOf(show));
+        QVERIFY(visual);
+        clickNow(visual->window(), visual);
+
+        QTRY_VERIFY(call->isActiveTab() && !chat->isActiveTab());
+        QTRY_VERIFY(mainWindow()->isActive());
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
     // Answer and Decline are offered exactly while one call rings, and picking Answer through the
     // Calls menu answers it.
     void answerFromTheCallsMenu()

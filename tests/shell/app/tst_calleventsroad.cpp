@@ -154,7 +154,7 @@ private slots:
         QTest::newRow("executive call") << QString() << QString() << false << "0 execcall " + executive + ' ' + caller
                                         << QString() << Sight([caller] {
                                                return toasterText(caller, QStringLiteral("toasterHeader"))
-                                                   .startsWith(QStringLiteral("Executive Call (Yuki Tanaka"));
+                                                   == QStringLiteral("Executive Call (Rafael Moreno)");
                                            });
         QTest::newRow("executive call of no executive of the user")
             << QString() << QString() << false << "0 execcall " + address(QStringLiteral("priya.raman")) + ' ' + caller

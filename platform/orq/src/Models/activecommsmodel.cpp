@@ -102,6 +102,8 @@ void ActiveCommsModel::watch(Controllers::CommunicationSession* session)
             emit dataChanged(index(row), index(row), {DisplayNameRole});
     };
     connect(session, &Controllers::CommunicationSession::callChanged, this, renamed);
+    // A call handed on to a new party names that party.
+    connect(session, &Controllers::CommunicationSession::contactChanged, this, renamed);
     connect(session->getParticipants(), &CommsSessionParticipants::participantUpdated, this, renamed);
     connect(session->getParticipants(), &CommsSessionParticipants::participantAdded, this, renamed);
     // Also covers sessions that go without the controller announcing their removal.

@@ -22,6 +22,9 @@ namespace Controllers {
 class CommsSessionController;
 class CommunicationSession;
 } // namespace Controllers
+namespace MediaEngine {
+class CallBase;
+}
 namespace Sessions {
 class SessionManagerBase;
 }
@@ -102,6 +105,9 @@ public:
     // to the executive or hands it to that member. A QMenu parent gets separators around the first.
     QList<QAction*> getExecutiveTransferActions(
         Orq::Controllers::CommunicationSession* session, const ZQ::Sip::UriPtr& executiveAddress, QObject* parent);
+    // Whether an executive call goes back to its executive by itself (a desk-phone call) rather than
+    // through the communications-session controller; every menu that hands a call back asks this.
+    static bool goesBackToExecutiveByItself(const Orq::MediaEngine::CallBase& call);
     // The Transfer To and Conference With menus (type ActionInvalid: both) with their targets and
     // "New"; as submenus of the Transfer to and Conference with actions, or their entries flat.
     QList<QAction*> getTransferConferenceMenus(

@@ -115,7 +115,7 @@ QList<QAction*> CommunicationsWindowMenuActions::getExecutiveTransferActions(
             if (contact->getId() != executive->getId())
                 connected = QObject::connect(
                     action, &QAction::triggered, session, &CommunicationSession::transferToExecutive);
-            else if (call->getCallType() == Orq::MediaEngine::CallBase::Vek)
+            else if (goesBackToExecutiveByItself(*call))
                 connected = QObject::connect(
                     action, &QAction::triggered, call.data(), &Orq::MediaEngine::CallBase::pushToExecutive);
             else if (m_CommsSessionController)
@@ -138,6 +138,11 @@ QList<QAction*> CommunicationsWindowMenuActions::getExecutiveTransferActions(
         actions << last;
     }
     return actions;
+}
+
+bool CommunicationsWindowMenuActions::goesBackToExecutiveByItself(const Orq::MediaEngine::CallBase& call)
+{
+    return call.getCallType() == Orq::MediaEngine::CallBase::Vek;
 }
 
 QList<QAction*> CommunicationsWindowMenuActions::getTransferConferenceMenus(

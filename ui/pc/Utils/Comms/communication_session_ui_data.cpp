@@ -322,6 +322,9 @@ void CommunicationSessionUiData::followCall()
         &CommunicationSessionUiData::updateStateFacts);
     if (!m_CallVideoConnection)
         APP_LOG(4) << "QObject::connect( call, videoStateChanged, this, updateStateFacts ) failed";
+    // A caller the user keeps no contact of is named once the call helper has found the name.
+    CHECKED_CONNECT(call.data(), &Orq::MediaEngine::CallBase::callerNameChanged, this,
+        &CommunicationSessionUiData::contactNameChanged, Qt::UniqueConnection);
 }
 
 void CommunicationSessionUiData::updateStateFacts()

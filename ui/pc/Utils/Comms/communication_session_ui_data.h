@@ -149,6 +149,8 @@ class CommunicationSessionUiData : public QObject
     Q_PROPERTY(QObject* participantSelectionHandler READ getParticipantSelectionHandler NOTIFY participantsChanged)
     Q_PROPERTY(QObject* participantActions READ getParticipantActions CONSTANT)
     Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY titleChanged)
+    // The other party of a one-to-one call, as every view of the call names it; empty otherwise.
+    Q_PROPERTY(QString peerName READ getPeerName NOTIFY peerNameChanged)
     // What the session's call and chat are at, for the scenes to bind to by name.
     Q_PROPERTY(bool hasChat READ hasChat NOTIFY stateFactsChanged)
     Q_PROPERTY(bool hasCall READ hasCall NOTIFY stateFactsChanged)
@@ -293,6 +295,7 @@ public:
     void setClosing(bool closing);
 
     QString getTitle() const { return m_Title; }
+    QString getPeerName() const { return m_PeerName; }
     bool hasChat() const { return m_Facts.hasChat; }
     bool hasCall() const { return m_Facts.hasCall; }
     bool isCalling() const { return m_Facts.calling; }
@@ -444,6 +447,7 @@ signals:
     void messageModelChanged(QAbstractItemModel* model);
     void participantsChanged();
     void titleChanged(QString title);
+    void peerNameChanged();
     void meetMeErrorChanged();
     void yrmErrorChanged();
     void receivedShareChanged();
@@ -546,6 +550,7 @@ private:
     void followCall();
     void updateStateFacts();
     void setInitials(const QString& initials);
+    void setPeerName(const QString& name);
     void setAvatarId(const QString& avatarId);
     void createMenuActionsAndHandler();
     void createParticipantModels();
@@ -576,6 +581,7 @@ private:
     QPointer<QML::ShareControlPanel> m_ShareControlPanel;
     QPointer<QObject> m_ConnectedShare;
     QString m_Title;
+    QString m_PeerName;
     QString m_YrmError;
     QVariantMap m_HubJsonRoot;
     struct StateFacts

@@ -74,12 +74,16 @@ void setNumbers(Orq::Utils::JsonBuilder& builder, const QString& prefix, const I
             builder.set(prefix + QLatin1String(number.key), number.number);
 }
 
-void setProfile(Orq::Utils::JsonBuilder& builder, const QString& profile, const IContact* contact, bool withName)
+// shownName: the name the session's other views give the person, where it differs from the contact's.
+void setProfile(Orq::Utils::JsonBuilder& builder, const QString& profile, const IContact* contact, bool withName,
+    const QString& shownName = QString())
 {
     builder.set(QStringList{profile, QStringLiteral("jid")}, contact->imAddress());
     if (withName)
         builder.set(QStringList{profile, QStringLiteral("name")},
-            profile == KUserProfile ? nameOf(contact) : contact->displayName());
+            profile == KUserProfile   ? nameOf(contact)
+                : shownName.isEmpty() ? contact->displayName()
+                                      : shownName);
     builder.set(QStringList{profile, QStringLiteral("email")}, contact->email());
 }
 
@@ -150,7 +154,7 @@ void CommunicationSessionUiData::onHubJsonModified()
     builder.set(QStringLiteral("contextId"), contextIdOf(contact));
     builder.set(QStringList{KUserProfile, QStringLiteral("email")}, own->email());
     builder.set(QStringList{KUserProfile, QStringLiteral("jid")}, own->imAddress());
-    setProfile(builder, KBuddyProfile, contact, true);
+    setProfile(builder, KBuddyProfile, contact, true, m_PeerName);
     const uint state = m_Session->getState();
     updateJsonForChatCtx(builder, 0, state, own, contact);
     updateJsonForCallCtx(builder, 0, state, own, contact);
@@ -204,7 +208,7 @@ void CommunicationSessionUiData::updateJsonForChatCtx(
     builder.set(QStringLiteral("vqId"), own->vqUserID());
     builder.set(QStringLiteral("contextId"), contextIdOf(contact));
     setProfile(builder, KUserProfile, own, true);
-    setProfile(builder, KBuddyProfile, contact, true);
+    setProfile(builder, KBuddyProfile, contact, true, m_PeerName);
 }
 
 void CommunicationSessionUiData::updateJsonForCallCtx(

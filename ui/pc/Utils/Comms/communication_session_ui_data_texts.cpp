@@ -61,6 +61,11 @@ void CommunicationSessionUiData::contactNameChanged()
         APP_LOG(4) << "No session!";
         return;
     }
+    CommunicationSessionUiHelper* helper
+        = m_ProvidersFactory ? m_ProvidersFactory->getCommunicationSessionUiHelper() : nullptr;
+    // A call's tab, header, row, hub and toaster name its other party alike; a conference has none.
+    QString name = helper ? helper->callPartyName(m_Session) : QString();
+    setPeerName(name);
     const Orq::Controllers::ChatInterface* chat = m_Session->getChat();
     if (m_Session->isMyRoomSession() || m_Session->isGroup() || (chat && chat->isBroadcast())) {
         setRoomTitle();
@@ -69,25 +74,22 @@ void CommunicationSessionUiData::contactNameChanged()
     if (m_Session->getState() & CommunicationSession::Group)
         return;
     const Orq::MediaEngine::CallBasePtr call = m_Session->getCall();
-    QString name;
-    // An assistant sees whom an executive's caller is, not the executive.
-    if (call && call->isExecutiveCall() && call->isIncoming())
-        name = CommunicationSessionUiHelper::remoteName(call);
-    else if (Orq::Contacts::IContact* contact = m_Session->getContact())
-        // A caller known only by number reads as numbers do everywhere else.
-        name = StringHelper::phoneNumberText(contact->name());
-    else
-        // A number or address that belongs to no contact still names the other party.
-        name = StringHelper::phoneNumberText(m_Session->address());
+    if (name.isEmpty()) {
+        if (Orq::Contacts::IContact* contact = m_Session->getContact())
+            // A caller known only by number reads as numbers do everywhere else.
+            name = StringHelper::phoneNumberText(contact->name());
+        else
+            // A number or address that belongs to no contact still names the other party.
+            name = StringHelper::phoneNumberText(m_Session->address());
+    }
     if (name.isEmpty())
         return;
     // The person's own initials: the title may carry a prefix or a rewritten caller text.
     const Orq::Contacts::IContact* contact = m_Session->getContact();
     setInitials(contact ? contact->initials() : Orq::Contacts::IContact::initialsOf(QString(), QString(), name));
     setAvatarId(contact && contact->presence() ? contact->avatar() : QString());
-    if (call && call->isExecutiveCall() && m_ProvidersFactory)
-        if (CommunicationSessionUiHelper* helper = m_ProvidersFactory->getCommunicationSessionUiHelper())
-            helper->formExecutiveCallName(name, call);
+    if (call && call->isExecutiveCall() && helper)
+        helper->formExecutiveCallName(name, call);
     const QString title = m_Session->getHasAssociatedFirstCall() ? tr("%1: %2").arg(tr("Transfer Call"), name) : name;
     APP_LOG(1) << objectToString(m_Session);
     setTitle(title);
@@ -96,8 +98,9 @@ void CommunicationSessionUiData::contactNameChanged()
 void CommunicationSessionUiData::setRoomTitle()
 {
     APP_LOG(1) << objectToString(m_Session);
-    // A room is no one person: its avatar has no initials.
+    // A room is no one person: its avatar has no initials, its row goes by its people.
     setInitials(QString());
+    setPeerName(QString());
     setAvatarId(QString());
     if (!m_ProvidersFactory)
         return;
@@ -108,6 +111,17 @@ void CommunicationSessionUiData::setRoomTitle()
 void CommunicationSessionUiData::onContactDisplayNameChanged()
 {
     setRoomTitle();
+}
+
+void CommunicationSessionUiData::setPeerName(const QString& name)
+{
+    if (name == m_PeerName)
+        return;
+    m_PeerName = name;
+    emit peerNameChanged();
+    // The hub names the same person.
+    if (!m_HubJsonRoot.isEmpty())
+        onHubJsonModified();
 }
 
 void CommunicationSessionUiData::setTitle(const QString& title)

@@ -8,6 +8,8 @@
 #include "libqml/items/video_item.h"
 
 #include <Orq/Actions/Enabler.h>
+#include <Orq/Configuration/Config.h>
+#include <Orq/Configuration/ConfigId.h>
 #include <Orq/Contacts/Contacts.h>
 #include <Orq/Controllers/ChatInterface.h>
 #include <Orq/Controllers/CommunicationSession.h>
@@ -246,6 +248,110 @@ QString CommunicationSessionUiHelper::remoteName(const Orq::MediaEngine::CallBas
     if (!remote)
         return QString();
     return BTQS(remote->DisplayName().isNull() ? remote->Username() : remote->DisplayName());
+}
+
+QString CommunicationSessionUiHelper::callPartyName(const CommunicationSession* session) const
+{
+    const Orq::MediaEngine::CallBasePtr call = session ? session->getCall() : Orq::MediaEngine::CallBasePtr();
+    if (!call || session->isGroup() || session->isConference() || call->isConferenceCall()
+        || (session->getState() & CommunicationSession::Group))
+        return QString();
+    const QString withheld = withheldCallerName(*call);
+    if (!withheld.isEmpty())
+        return withheld;
+    const Orq::Contacts::IContact* contact = session->getContact();
+    QString name;
+    // Whether the name is the one the user's own contact list gives.
+    bool named = false;
+    if (call->isExecutiveCall() && call->isIncoming()) {
+        // An executive's caller goes by the name the service gives, else as the user knows the
+        // number the call comes from, else by the address's user part. A temporary contact's
+        // name is already the executive call's caller text.
+        const ZQ::Sip::UriPtr remote = call->getRemoteUri();
+        const QString user = remote ? BTQS(remote->Username()) : QString();
+        QString address = session->address().section(QLatin1Char('@'), 0, 0);
+        address = address.mid(address.indexOf(QLatin1Char(':')) + 1);
+        if (remote && remote->DisplayName().isNull() && contact && !contact->isTemporary() && !user.isEmpty()
+            && address.compare(user, Qt::CaseInsensitive) == 0) {
+            name = contact->name();
+            named = true;
+        } else {
+            name = remoteName(call);
+        }
+    } else if (contact) {
+        name = contact->name();
+        // A name the service found for the caller is the service's, not the user's.
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts
+            = m_Session ? m_Session->contactsManager() : Orq::Utils::SharedPointer<Orq::Contacts::Contacts>();
+        named = !contact->isTemporary() && !contact->isNameSynchronized() && contact->getId() > 0 && contacts
+            && contacts->getContact(contact->getId()) == contact;
+    }
+    if (name.isEmpty())
+        name = call->getCallerName();
+    if (name.isEmpty())
+        name = session->address();
+    // A caller known only by number reads as numbers do everywhere else; the executive's caller
+    // text carries the caller's user part as the service gave it.
+    name = displayablePeerText(name);
+    if (!call->isExecutiveCall() || !call->isIncoming())
+        name = StringHelper::phoneNumberText(name);
+    const QString host = named ? QString() : foreignCallerHost(call.data());
+    if (name.isEmpty() || host.isEmpty())
+        return name;
+    return tr("%1 (%2)", "A caller's name and the host of the address the call comes from").arg(name, host);
+}
+
+QString CommunicationSessionUiHelper::withheldCallerName(const Orq::MediaEngine::CallBase& call) const
+{
+    const Orq::Configuration::Config* config = m_Session ? m_Session->configuration() : nullptr;
+    const ZQ::Sip::UriPtr remote = call.getRemoteUri();
+    // The service passes such callers under one of the names of the configuration's lists.
+    const QString passed = remote && !remote->DisplayName().isEmpty() ? BTQS(remote->DisplayName()) : QString();
+    if (config && !passed.isEmpty()) {
+        using Orq::Configuration::ConfigId;
+        if (config->value(ConfigId::UnavailableCallerNames).toStringList().contains(passed, Qt::CaseSensitive))
+            return tr("Unavailable");
+        if (config->value(ConfigId::PrivateCallerNames).toStringList().contains(passed, Qt::CaseSensitive))
+            return tr("Private");
+    }
+    return call.isAnonymous() ? tr("Unknown") : QString();
+}
+
+QString CommunicationSessionUiHelper::executiveName(const Orq::MediaEngine::CallBase* call) const
+{
+    if (!call || !call->isExecutiveCall() || !call->isIncoming() || !m_Session)
+        return QString();
+    const ZQ::Sip::UriPtr executiveUri = call->getExecutiveUri();
+    const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
+    const Orq::Contacts::ContactPtr executive = contacts && executiveUri
+        ? contacts->lookupContact(UTQS(executiveUri, false), false, true)
+        : Orq::Contacts::ContactPtr();
+    return executive ? displayablePeerText(executive->displayName()) : QString();
+}
+
+QString CommunicationSessionUiHelper::foreignCallerHost(const Orq::MediaEngine::CallBase* call) const
+{
+    if (!call || !m_Session)
+        return QString();
+    // A call handed on by its peer comes from the new party from then on.
+    const ZQ::Sip::UriPtr transferred = call->getTransferredUri();
+    const ZQ::Sip::UriPtr remote = transferred && !transferred->host().isEmpty() ? transferred : call->getRemoteUri();
+    if (!remote || remote->host().isEmpty())
+        return QString();
+    QString own = m_Session->userName();
+    if (!own.contains(QLatin1Char('@'))) {
+        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = m_Session->contactsManager();
+        const Orq::Contacts::IContact* self = contacts ? contacts->getContact(0) : nullptr;
+        own = self ? self->imAddress() : QString();
+    }
+    const QString domain = own.contains(QLatin1Char('@')) ? own.section(QLatin1Char('@'), -1) : QString();
+    const QString host = remote->host();
+    // The organisation's own subdomains are its own too.
+    if (!domain.isEmpty()
+        && (host.compare(domain, Qt::CaseInsensitive) == 0
+            || host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive)))
+        return QString();
+    return displayablePeerText(host);
 }
 
 void CommunicationSessionUiHelper::formExecutiveCallName(QString& name, const Orq::MediaEngine::CallBasePtr& call) const

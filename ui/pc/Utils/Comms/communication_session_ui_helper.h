@@ -60,6 +60,18 @@ public:
     // The far end of a call as its SIP URI names it: display name, else user part.
     static QString remoteName(const Orq::MediaEngine::CallBasePtr& call);
 
+    // The one name under which every view of a call (toaster, tab, header, row, hub) shows the
+    // other party of a one-to-one call; empty for other sessions. A caller who withheld the number
+    // goes by the name the configuration's caller names give such callers; a name that is not the
+    // user's own contact's, for an address at another host than the user's own domain, comes with
+    // that host, so that a chosen name cannot pass for a colleague's.
+    QString callPartyName(const Orq::Controllers::CommunicationSession* session) const;
+    // The name of the executive an incoming executive call is for; empty for other calls.
+    QString executiveName(const Orq::MediaEngine::CallBase* call) const;
+    // The host of the call's far end when it is neither the user's domain nor one of its
+    // subdomains; empty otherwise.
+    QString foreignCallerHost(const Orq::MediaEngine::CallBase* call) const;
+
 private:
     // The title as the platform's objects give it.
     QString communicationTitle(Orq::Controllers::CommunicationSession* session) const;
@@ -70,6 +82,8 @@ private:
     // displayName.
     static QString personName(const Orq::Contacts::IContact* contact, const QString& displayName);
     QString joinNames(QStringList names) const;
+    // "Private" or "Unavailable" for a caller who withheld the number; empty for anyone else.
+    QString withheldCallerName(const Orq::MediaEngine::CallBase& call) const;
 
     QPointer<Orq::Sessions::SessionManagerBase> m_Session;
     QPointer<Orq::Actions::CallServicesEnabler> m_CallServicesEnabler;

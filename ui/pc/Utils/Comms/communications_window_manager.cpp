@@ -284,6 +284,9 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
         &CommunicationsWindowManager::onPlayIncomingMessageSound);
     CHECKED_CONNECT(uiData, QOverload<bool>::of(&CommunicationSessionUiData::showAndActivateWindow), this,
         &CommunicationsWindowManager::showCommsUiForUiData);
+    // The menus' Show Window brings the session up where it is shown, its tab as well as its window.
+    CHECKED_CONNECT(uiData, QOverload<>::of(&CommunicationSessionUiData::showAndActivateWindow), this,
+        [this, uiData] { showCommsUi(uiData->getSession(), false); });
     CHECKED_CONNECT(uiData, &CommunicationSessionUiData::detachTab, this, &CommunicationsWindowManager::onDetachTab);
     CHECKED_CONNECT(uiData,
         QOverload<Settings::SettingsPageType::Value, Settings::SettingsSectionType::Value,
@@ -305,6 +308,7 @@ CommunicationSessionUiData* CommunicationsWindowManager::createCommsUiData(
         m_ChatHelper->setupChat(uiData);
         uiData->activateChat();
     }
+    emit commsSessionUiDataCreated(uiData);
     return uiData;
 }
 

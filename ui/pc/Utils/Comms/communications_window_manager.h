@@ -112,6 +112,8 @@ public:
 
 signals:
     void primarySortFieldChanged();
+    // A session got its UI object, which names the session's other party from now on.
+    void commsSessionUiDataCreated(Utils::CommunicationSessionUiData* uiData);
     void openPreferences(Utils::Settings::SettingsPageType::Value page,
         Utils::Settings::SettingsSectionType::Value section, Utils::Settings::SettingsItemTextId::Value item);
     void openPreferences(

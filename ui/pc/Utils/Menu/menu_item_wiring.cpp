@@ -717,11 +717,16 @@ void MenuActionStore::connectTransferToExecutive(MenuItem* menuItem, Orq::Contro
     // Hands the executive call back to the executive it came for.
     const QPointer<Orq::Controllers::CommunicationSession> guarded = session;
     connectFunctor(menuItem, [guarded, controller] {
-        if (!guarded || !controller || !guarded->getCall()) {
+        const Orq::MediaEngine::CallBasePtr call
+            = guarded && controller ? guarded->getCall() : Orq::MediaEngine::CallBasePtr();
+        if (!call) {
             APP_LOG(4) << "call failed. Returning from failed assertion";
             return;
         }
-        controller->pushCallToExecutive();
+        if (Actions::CommunicationsWindowMenuActions::goesBackToExecutiveByItself(*call))
+            call->pushToExecutive();
+        else
+            controller->pushCallToExecutive();
     });
     // The entry reads as that executive's name, and follows it.
     auto* executiveName = new PropertyNotifier(nullptr, "name", QMetaType::QString, menuItem);

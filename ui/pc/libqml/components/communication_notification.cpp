@@ -28,18 +28,6 @@ const char* const KCallQml = "qrc:/windows/Notifications/CallAnswerNotification.
 const char* const KChatQml = "qrc:/windows/Notifications/ChatNotification.qml";
 const char* const KGuestQml = "qrc:/windows/Notifications/GuestNotification.qml";
 
-// The host part of the user's own address: the domain the user's colleagues call from.
-QString ownDomain(const Orq::Sessions::SessionManagerBase* session)
-{
-    QString address = session->userName();
-    if (!address.contains(QLatin1Char('@'))) {
-        const Orq::Utils::SharedPointer<Orq::Contacts::Contacts> contacts = session->contactsManager();
-        const Orq::Contacts::IContact* own = contacts ? contacts->getContact(0) : nullptr;
-        address = own ? own->imAddress() : QString();
-    }
-    return address.contains(QLatin1Char('@')) ? address.section(QLatin1Char('@'), -1) : QString();
-}
-
 } // namespace
 
 CommunicationNotification::CommunicationNotification(
@@ -89,6 +77,12 @@ void CommunicationNotification::watchPeerName()
 QString CommunicationNotification::getPeerName() const
 {
     const Orq::Controllers::CommunicationSession* session = getSession();
+    // A call goes by the name every other view of it shows.
+    if (m_Type == CallNotification && m_SessionUiHelper) {
+        const QString name = m_SessionUiHelper->callPartyName(session);
+        if (!name.isEmpty())
+            return name;
+    }
     const Orq::Contacts::IContact* contact = m_Type == GuestNotification ? m_GuestContact.data()
         : session                                                        ? session->getContact()
                                                                          : nullptr;
@@ -98,7 +92,8 @@ QString CommunicationNotification::getPeerName() const
         = Utils::StringHelper::phoneNumberText(Utils::displayablePeerText(contact ? contact->displayName()
                 : current                                                         ? current->getCallerName()
                                                                                   : QString()));
-    const QString host = m_Type == CallNotification ? foreignCallerHost() : QString();
+    const QString host
+        = m_Type == CallNotification && m_SessionUiHelper ? m_SessionUiHelper->foreignCallerHost(current) : QString();
     if (name.isEmpty() || host.isEmpty())
         return name;
     return tr("%1 (%2)", "A caller's name and the host of the address the call comes from").arg(name, host);
@@ -110,21 +105,9 @@ QString CommunicationNotification::getLastMessage() const
     return session ? Utils::displayableMessageText(session->lastMessage()) : QString();
 }
 
-QString CommunicationNotification::foreignCallerHost() const
+QString CommunicationNotification::getExecutiveName() const
 {
-    const Orq::MediaEngine::CallBase* current = call();
-    const ZQ::Sip::UriPtr remote = current ? current->getRemoteUri() : ZQ::Sip::UriPtr();
-    const Orq::Sessions::SessionManagerBase* own = m_SessionUiHelper ? m_SessionUiHelper->getSession() : nullptr;
-    if (!remote || remote->host().isEmpty() || !own)
-        return QString();
-    // The organisation's own subdomains are its own too.
-    const QString domain = ownDomain(own);
-    const QString host = remote->host();
-    if (!domain.isEmpty()
-        && (host.compare(domain, Qt::CaseInsensitive) == 0
-            || host.endsWith(QLatin1Char('.') + domain, Qt::CaseInsensitive)))
-        return QString();
-    return Utils::displayablePeerText(host);
+    return m_Type == CallNotification && m_SessionUiHelper ? m_SessionUiHelper->executiveName(call()) : QString();
 }
 
 void CommunicationNotification::watchOffers()

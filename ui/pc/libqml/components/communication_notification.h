@@ -40,6 +40,8 @@ class CommunicationNotification : public Window
     // The session's newest message as the toaster shows it: another person's text, whose direction
     // controls cannot make it read as something else.
     Q_PROPERTY(QString lastMessage READ getLastMessage NOTIFY lastMessageChanged)
+    // The executive an incoming executive call is for; empty for other calls.
+    Q_PROPERTY(QString executiveName READ getExecutiveName NOTIFY peerNameChanged)
     // What a call toaster offers besides answering: answering with video (the call offers video, the
     // service allows a video call and a camera is there), a chat instead, and the caller's page.
     Q_PROPERTY(bool videoAnswerOffered READ isVideoAnswerOffered NOTIFY offersChanged)
@@ -81,6 +83,7 @@ public:
     QString getMoreInformationToolTip() const;
     QString getPeerName() const;
     QString getLastMessage() const;
+    QString getExecutiveName() const;
 
     // The call is left unanswered and the user chats with the caller instead.
     Q_INVOKABLE void startChat();
@@ -106,9 +109,6 @@ private:
     bool actionEnabled(int id) const;
     void watchOffers();
     void watchPeerName();
-    // The host of the caller's address when it is neither the user's domain nor one of its
-    // subdomains; empty otherwise.
-    QString foreignCallerHost() const;
 
     QPointer<Utils::CommunicationSessionUiData> m_UiData;
     NotificationType m_Type;

@@ -5,6 +5,7 @@
 
 #include "Dialogs/group_name_input.h"
 #include "Dialogs/message_window.h"
+#include "Models/call_party_name_model.h"
 #include "Models/dialpad_buttons_model.h"
 #include "Models/error_info_model.h"
 #include "Models/left_pane_button_filter.h"
@@ -213,7 +214,8 @@ void MainWindow::createActiveCommunications(const Orq::Configuration::Config* co
     CHECKED_CONNECT(this, &Window::isFullscreenChanged, this, &MainWindow::windowFullScreenChanged);
 
     m_ActiveCommsFilter = new Orq::Models::ActiveCommsFilter(this);
-    m_ActiveCommsFilter->setSourceModel(new Models::PeerTextModel(m_ActiveCommsModel, this));
+    m_ActiveCommsFilter->setSourceModel(new Models::PeerTextModel(
+        new Models::CallPartyNameModel(m_ActiveCommsModel, m_CommsWindowManager, this), this));
     m_ActiveCommsFilter->sort(0, Qt::DescendingOrder);
     m_ActiveModel = new Orq::Models::SelectionHandler(m_ActiveCommsFilter, Orq::Models::KindActiveComm, this);
     auto* activeSelection = new QItemSelectionModel(m_ActiveModel, this);
