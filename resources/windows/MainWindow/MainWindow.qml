@@ -720,11 +720,15 @@ Rectangle {
                     // A tab's session is built the first time it is shown and kept from then on.
                     property bool shown: false
                     onCurrentChanged: if (current) shown = true
-                    // Where the keys were when the tab came: the call takes them only from there.
+                    // Where the keys were when the tab came, and how often the user had pressed a key or
+                    // the mouse by then: the call takes the keys only from there, and only if the user
+                    // did nothing since.
                     property Item keysAtOpen: null
+                    property int inputAtOpen: -1
                     Component.onCompleted: {
                         shown = current
                         keysAtOpen = rootWindow.activeFocusItem
+                        inputAtOpen = rootWindow.userInputCount()
                     }
                     visible: current
                     active: current || shown
@@ -735,7 +739,8 @@ Rectangle {
                     // put them while the call was built.
                     onLoaded: {
                         if (current && rootWindow.active && keysAtOpen !== null
-                                && rootWindow.activeFocusItem === keysAtOpen && !root.holdsItem(searchBar, keysAtOpen))
+                                && rootWindow.activeFocusItem === keysAtOpen && rootWindow.userInputCount() === inputAtOpen
+                                && !root.holdsItem(searchBar, keysAtOpen))
                             item.takeKeys()
                     }
                 }

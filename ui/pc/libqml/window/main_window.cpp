@@ -921,6 +921,8 @@ int MainWindow::getImageWidth(QString imagePath) const
 
 bool MainWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        ++m_UserInputCount;
     if (event->type() == QEvent::LanguageChange) {
         if (m_MyContactsGroup)
             m_MyContactsGroup->setName(tr("My Contacts"));

@@ -267,6 +267,9 @@ public:
     Q_INVOKABLE void selectFirst(bool contact = true, bool timeline = false);
     // The first person of the list rather than the header of their group.
     Q_INVOKABLE void selectFirstItem(bool contact = true, bool timeline = false);
+    // Keys and mouse buttons pressed in the window so far: what was meant for a moment may be overtaken by
+    // the user.
+    Q_INVOKABLE int userInputCount() const { return m_UserInputCount; }
     Q_INVOKABLE void moveSelectionBy(int rows, bool contact = true, bool timeline = false);
     Q_INVOKABLE void selectLast(bool contact = true, bool timeline = false);
     Q_INVOKABLE void setDialpadLastDialedNumber(QString number);
@@ -523,6 +526,7 @@ private:
     Models::DialpadButtonsModel* m_DialpadButtonsModel = nullptr;
     // Owned, without parent: deleted by the destructor.
     ContactMouseOver* m_ContactMouseOver = nullptr;
+    int m_UserInputCount = 0;
     Models::ErrorInfoModel* m_ErrorInfoModel = nullptr;
     int m_TimelineFilterType = 0;
     QAbstractItemModel* m_FavoriteModel = nullptr;
