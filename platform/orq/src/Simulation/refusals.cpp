@@ -1,0 +1,153 @@
+// The service's refusals on demand, and the refuse line of the events player that sets them.
+#include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/Refusals.h>
+
+#include "orqlog.h"
+
+#include <QHash>
+
+namespace Orq {
+namespace Simulation {
+
+namespace {
+
+struct RefusalEntry
+{
+    int error = 0;
+    int remaining = 0;
+};
+
+// The requests by name, with the errors each takes.
+const QList<QPair<QString, Refusals::Errors>>& refusableRequests()
+{
+    using E = Refusals::Errors;
+    static const QList<QPair<QString, E>> requests{{QStringLiteral("donotdisturb"), E::ServerCode},
+        {QStringLiteral("anonymousrejection"), E::ServerCode}, {QStringLiteral("forwardalways"), E::ServerCode},
+        {QStringLiteral("forwardbusy"), E::ServerCode}, {QStringLiteral("forwardnoanswer"), E::ServerCode},
+        {QStringLiteral("forwardunreachable"), E::ServerCode}, {QStringLiteral("simultaneousring"), E::ServerCode},
+        {QStringLiteral("remoteoffice"), E::ServerCode}, {QStringLiteral("callwaiting"), E::ServerCode},
+        {QStringLiteral("anywhere"), E::ServerCode}, {QStringLiteral("hidenumber"), E::ServerCode},
+        {QStringLiteral("autocallback"), E::ServerCode}, {QStringLiteral("password"), E::ServerCode},
+        {QStringLiteral("voicemaildelete"), E::None}, {QStringLiteral("voicemailread"), E::None}};
+    return requests;
+}
+
+QHash<QString, RefusalEntry>& refusalTable()
+{
+    static QHash<QString, RefusalEntry> refusals;
+    return refusals;
+}
+
+// The word "off" of a line that takes a refusal back.
+const QLatin1String KRefusalOff("off");
+
+} // namespace
+
+QString Refusals::serverText()
+{
+    return QStringLiteral("The service refused the request.");
+}
+
+QStringList Refusals::requests()
+{
+    QStringList names;
+    for (const auto& request : refusableRequests())
+        names << request.first;
+    return names;
+}
+
+bool Refusals::isRequest(const QString& request)
+{
+    return requests().contains(request);
+}
+
+Refusals::Errors Refusals::errorsOf(const QString& request)
+{
+    for (const auto& known : refusableRequests()) {
+        if (known.first == request)
+            return known.second;
+    }
+    return Errors::None;
+}
+
+void Refusals::refuse(const QString& request, int error, int count)
+{
+    refusalTable().insert(request, RefusalEntry{error, qBound(1, count, KMaxCount)});
+}
+
+void Refusals::clear(const QString& request)
+{
+    refusalTable().remove(request);
+}
+
+void Refusals::clearAll()
+{
+    refusalTable().clear();
+}
+
+bool Refusals::take(const QString& request, int* error)
+{
+    const auto found = refusalTable().find(request);
+    if (found == refusalTable().end())
+        return false;
+    if (error)
+        *error = found->error;
+    ORQ_LOG(2) << "Request " << request << " refused with error " << found->error;
+    if (--found->remaining <= 0)
+        refusalTable().erase(found);
+    return true;
+}
+
+bool EventPlayer::isRefusalEvent(const QString& name)
+{
+    return name == QLatin1String("refuse");
+}
+
+bool EventPlayer::parseRefusalEvent(const QStringList& words, Event& event, QString& problem)
+{
+    const QString request = words.value(0).toLower();
+    if (!Refusals::isRequest(request)) {
+        problem = QStringLiteral("refuse needs one of: ") + Refusals::requests().join(QLatin1String(", "));
+        return false;
+    }
+    if (words.size() == 2 && words.at(1).toLower() == KRefusalOff) {
+        event.args = QStringList{request, KRefusalOff};
+        return true;
+    }
+    const bool coded = Refusals::errorsOf(request) == Refusals::Errors::ServerCode;
+    // A request whose failure carries no error takes only the count.
+    const QStringList numbers = words.mid(1);
+    int error = coded ? Refusals::KDefaultServerCode : 0;
+    int count = 1;
+    bool ok = numbers.size() <= (coded ? 2 : 1);
+    if (ok && coded && !numbers.isEmpty()) {
+        error = numbers.at(0).toInt(&ok);
+        ok = ok && error >= 1 && error <= Refusals::KMaxServerCode;
+    }
+    if (ok && numbers.size() > (coded ? 1 : 0)) {
+        count = numbers.last().toInt(&ok);
+        ok = ok && count >= 1 && count <= Refusals::KMaxCount;
+    }
+    if (!ok) {
+        problem = coded
+            ? QStringLiteral("refuse %1 takes a server code from 1 to %2 and a count from 1 to %3, or off")
+                  .arg(request)
+                  .arg(Refusals::KMaxServerCode)
+                  .arg(Refusals::KMaxCount)
+            : QStringLiteral("refuse %1 takes a count from 1 to %2, or off").arg(request).arg(Refusals::KMaxCount);
+        return false;
+    }
+    event.args = QStringList{request, QString::number(error), QString::number(count)};
+    return true;
+}
+
+void EventPlayer::playRefusalEvent(const Event& event)
+{
+    if (event.args.at(1) == KRefusalOff)
+        Refusals::clear(event.args.at(0));
+    else
+        Refusals::refuse(event.args.at(0), event.args.at(1).toInt(), event.args.at(2).toInt());
+}
+
+} // namespace Simulation
+} // namespace Orq
