@@ -3,6 +3,7 @@
 #include "../../common/demosession.h"
 #include "../../common/eventplaying.h"
 #include "../../common/menuwalk.h"
+#include "../../common/messagebox_answerer.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -20,9 +21,16 @@
 #include "libqml/window/main_window.h"
 
 #include <Orq/Controllers/SimultaneousRingController.h>
+#include <Orq/Models/Roles.h>
+#include <Orq/Models/TimelineData.h>
+#include <Orq/Models/TimelineEntry.h>
+#include <Orq/Models/TimelineFilter.h>
 #include <Orq/Services/CallSettingsHandler.h>
 
+#include <QMetaObject>
 #include <QPointF>
+#include <QPointer>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QRectF>
 #include <QTemporaryDir>
@@ -131,6 +139,32 @@ bool serverDone()
         }
         return Orq::Controllers::SimultaneousRingController::ofSession(session)->isDone();
     });
+}
+
+Orq::Models::TimelineEntry* voicemailAt(int row)
+{
+    return qobject_cast<Orq::Models::TimelineEntry*>(
+        mainWindow()->proxyTimelineModel()->index(row, 0).data(Orq::Models::TimelineEntryRole).value<QObject*>());
+}
+
+// The history list's row item, once the list shows it.
+QQuickItem* historyRow(int row)
+{
+    QQuickItem* list = TestSupport::Road::item(QStringLiteral("historyView"));
+    QQuickItem* found = nullptr;
+    const bool shown = list && QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found), Q_ARG(int, row));
+        return found && found->height() > 0;
+    });
+    return shown ? found : nullptr;
+}
+
+// A click on the row, left of its call button.
+void clickRow(QQuickItem* row, Qt::MouseButton button)
+{
+    QTest::mouseClick(
+        mainWindow(), button, Qt::NoModifier, row->mapToScene(QPointF(row->width() / 3, row->height() / 2)).toPoint());
 }
 
 } // namespace RefusedRequestsRoad
@@ -255,6 +289,65 @@ private slots:
         QTRY_COMPARE(refusalShown(errorId), QString());
         QCOMPARE(shownItem(control, id)->property("checked").toBool(), !before);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    void refusedVoicemailRequestShowsItsBox_data()
+    {
+        QTest::addColumn<QString>("line");
+        // The entry of the first voicemail's row menu, or empty: the Delete key.
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("delete") << "0 refuse voicemaildelete" << QString()
+                                << "Unable to delete selected message(s). Please try again later or contact your "
+                                   "administrator.";
+        QTest::newRow("mark as new") << "0 refuse voicemailread"
+                                     << "Mark as New"
+                                     << "Unable to set selected state for message(s). Please try again later or "
+                                        "contact your administrator.";
+    }
+
+    // The user's request on the first voicemail is refused: its error box shows, the message stays as it was.
+    void refusedVoicemailRequestShowsItsBox()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, entry);
+        QFETCH(QString, box);
+        mainWindow()->showCallHistory();
+        QQuickItem* tab = TestSupport::Road::item(
+            QStringLiteral("historyTab") + QString::number(Orq::Models::TimelineFilter::VoiceMail));
+        QVERIFY(tab);
+        QVERIFY(TestSupport::click(mainWindow(), tab));
+        QTRY_COMPARE(mainWindow()->timelineFilterFlag(), int(Orq::Models::TimelineFilter::VoiceMail));
+        QTRY_VERIFY(voicemailAt(0));
+        const QPointer<Orq::Models::TimelineEntry> chosen = voicemailAt(0);
+        QCOMPARE(chosen->entryType(), int(Orq::Models::TimelineEntry::Voicemail));
+        // Viewed first, so that its row menu offers Mark as New.
+        chosen->voiceMailRead();
+        QTRY_VERIFY(!chosen->hasNewComms());
+        QVERIFY(TestSupport::Events::play(line));
+
+        QQuickItem* row = historyRow(0);
+        QVERIFY(row);
+        TestSupport::MessageBoxAnswerer answerer({QDialogButtonBox::Yes, QDialogButtonBox::Ok});
+        if (entry.isEmpty()) {
+            clickRow(row, Qt::LeftButton);
+            QTest::keyClick(mainWindow(), Qt::Key_Delete);
+            QTRY_VERIFY(!answerer.seen().isEmpty());
+            QCOMPARE(answerer.seen().first().title, QStringLiteral("Confirm Deletion"));
+        } else {
+            clickRow(row, Qt::RightButton);
+            QQuickItem* host = TestSupport::Road::item(QStringLiteral("contextMenuHost"));
+            QObject* menu = nullptr;
+            QTRY_VERIFY((menu = host ? host->property("menu").value<QObject*>() : nullptr)
+                && menu->property("__popupVisible").toBool());
+            QVERIFY(TestSupport::Road::clickDrawnEntry(menu, entry));
+        }
+        QTRY_VERIFY(!answerer.seen().isEmpty() && answerer.seen().last().text == box);
+        QCOMPARE(answerer.seen().last().title, QStringLiteral("Action failed"));
+        QVERIFY(chosen);
+        QVERIFY(app()->currentSession()->timelineData()->contains(chosen.data()));
+        QVERIFY(!chosen->hasNewComms());
     }
 };
 
