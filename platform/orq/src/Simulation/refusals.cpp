@@ -28,7 +28,8 @@ const QList<QPair<QString, Refusals::Errors>>& refusableRequests()
         {QStringLiteral("remoteoffice"), E::ServerCode}, {QStringLiteral("callwaiting"), E::ServerCode},
         {QStringLiteral("anywhere"), E::ServerCode}, {QStringLiteral("hidenumber"), E::ServerCode},
         {QStringLiteral("autocallback"), E::ServerCode}, {QStringLiteral("password"), E::ServerCode},
-        {QStringLiteral("voicemaildelete"), E::None}, {QStringLiteral("voicemailread"), E::None}};
+        {QStringLiteral("queuestatus"), E::ServerCode}, {QStringLiteral("voicemaildelete"), E::None},
+        {QStringLiteral("voicemailread"), E::None}};
     return requests;
 }
 
