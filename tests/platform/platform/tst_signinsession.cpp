@@ -201,14 +201,15 @@ private slots:
                                               << "1000 call [a@x]\n5000 call [b@x]\n5000 call [c@x]" << 0;
         QTest::newRow("refusals")
             << "1 refuse donotdisturb\n2 refuse forwardalways 4711 3\n3 REFUSE DoNotDisturb OFF\n"
-               "4 refuse voicemaildelete 2\n5 refuse voicemailread\n6 refuse simultaneousring 99999 1000\n"
+               "4 refuse voicemaildelete 2\n5 refuse voicemailread\n6 refuse simultaneousring 99999 1000\n6 refuse "
+               "logupload\n"
                "7 refuse\n7 refuse nothing\n7 refuse donotdisturb 0\n7 refuse donotdisturb 100000\n"
                "7 refuse donotdisturb 4711 0\n7 refuse donotdisturb 4711 1001\n7 refuse donotdisturb x\n"
                "7 refuse voicemaildelete 4711 2\n7 refuse donotdisturb 1 2 3\n7 refuse donotdisturb off now\n"
                "7 refuse voicemailread 0\n7 refuse voicemailread -1"
             << "1000 refuse [donotdisturb|503|1]\n2000 refuse [forwardalways|4711|3]\n3000 refuse [donotdisturb|off]\n"
                "4000 refuse [voicemaildelete|0|2]\n5000 refuse [voicemailread|0|1]\n"
-               "6000 refuse [simultaneousring|99999|1000]"
+               "6000 refuse [simultaneousring|99999|1000]\n6000 refuse [logupload|301|1]"
             << 12;
         QTest::newRow("bad lines skipped")
             << "call a@x\n-1 call a@x\nsoon call a@x\n9e99 call a@x\n0\n0 ring a@x\n"

@@ -28,8 +28,8 @@ const QList<QPair<QString, Refusals::Errors>>& refusableRequests()
         {QStringLiteral("remoteoffice"), E::ServerCode}, {QStringLiteral("callwaiting"), E::ServerCode},
         {QStringLiteral("anywhere"), E::ServerCode}, {QStringLiteral("hidenumber"), E::ServerCode},
         {QStringLiteral("autocallback"), E::ServerCode}, {QStringLiteral("password"), E::ServerCode},
-        {QStringLiteral("queuestatus"), E::ServerCode}, {QStringLiteral("voicemaildelete"), E::None},
-        {QStringLiteral("voicemailread"), E::None}};
+        {QStringLiteral("queuestatus"), E::ServerCode}, {QStringLiteral("logupload"), E::ServerCode},
+        {QStringLiteral("voicemaildelete"), E::None}, {QStringLiteral("voicemailread"), E::None}};
     return requests;
 }
 
@@ -55,6 +55,14 @@ QStringList Refusals::requests()
     for (const auto& request : refusableRequests())
         names << request.first;
     return names;
+}
+
+int Refusals::defaultError(const QString& request)
+{
+    // The log upload fails as its transfer does.
+    if (request == QLatin1String("logupload"))
+        return KFailedUploadExit;
+    return errorsOf(request) == Errors::ServerCode ? KDefaultServerCode : 0;
 }
 
 bool Refusals::isRequest(const QString& request)
@@ -118,7 +126,7 @@ bool EventPlayer::parseRefusalEvent(const QStringList& words, Event& event, QStr
     const bool coded = Refusals::errorsOf(request) == Refusals::Errors::ServerCode;
     // A request whose failure carries no error takes only the count.
     const QStringList numbers = words.mid(1);
-    int error = coded ? Refusals::KDefaultServerCode : 0;
+    int error = Refusals::defaultError(request);
     int count = 1;
     bool ok = numbers.size() <= (coded ? 2 : 1);
     if (ok && coded && !numbers.isEmpty()) {

@@ -17,6 +17,8 @@ public:
     // The server's code of a refusal whose line names none, and the range of codes a line may name.
     static const int KDefaultServerCode = 503;
     static const int KMaxServerCode = 99999;
+    // The log upload's refusal whose line names no exit code: its transfer failed.
+    static const int KFailedUploadExit = 301;
     // The most requests one line may refuse.
     static const int KMaxCount = 1000;
     // The text of a refusal carrying a server code.
@@ -26,6 +28,8 @@ public:
     static QStringList requests();
     static bool isRequest(const QString& request);
     static Errors errorsOf(const QString& request);
+    // The error of a refusal whose line names none.
+    static int defaultError(const QString& request);
 
     // The next count requests of that name are refused with the error; a new refusal of a
     // request replaces the old one. clear: the request is answered again; clearAll: every request.
