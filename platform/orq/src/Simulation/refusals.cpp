@@ -1,4 +1,5 @@
 // The service's refusals on demand, and the refuse line of the events player that sets them.
+#include <Orq/Controllers/ChatError.h>
 #include <Orq/Simulation/EventPlayer.h>
 #include <Orq/Simulation/Refusals.h>
 
@@ -29,7 +30,8 @@ const QList<QPair<QString, Refusals::Errors>>& refusableRequests()
         {QStringLiteral("anywhere"), E::ServerCode}, {QStringLiteral("hidenumber"), E::ServerCode},
         {QStringLiteral("autocallback"), E::ServerCode}, {QStringLiteral("password"), E::ServerCode},
         {QStringLiteral("queuestatus"), E::ServerCode}, {QStringLiteral("logupload"), E::ServerCode},
-        {QStringLiteral("voicemaildelete"), E::None}, {QStringLiteral("voicemailread"), E::None}};
+        {QStringLiteral("joinroom"), E::JoinError}, {QStringLiteral("voicemaildelete"), E::None},
+        {QStringLiteral("voicemailread"), E::None}};
     return requests;
 }
 
@@ -37,6 +39,18 @@ QHash<QString, RefusalEntry>& refusalTable()
 {
     static QHash<QString, RefusalEntry> refusals;
     return refusals;
+}
+
+// The room join's errors by their words, in ChatError::ChatRoomJoinError's numbers.
+const QList<QPair<QString, int>>& joinErrors()
+{
+    static const QList<QPair<QString, int>> errors{
+        {QStringLiteral("password"), Controllers::ChatError::PasswordRequired},
+        {QStringLiteral("wrongpassword"), Controllers::ChatError::WrongPassword},
+        {QStringLiteral("membersonly"), Controllers::ChatError::MembersOnly},
+        {QStringLiteral("banned"), Controllers::ChatError::Banned},
+        {QStringLiteral("unavailable"), Controllers::ChatError::RoomUnavailable}};
+    return errors;
 }
 
 // The word "off" of a line that takes a refusal back.
@@ -62,7 +76,33 @@ int Refusals::defaultError(const QString& request)
     // The log upload fails as its transfer does.
     if (request == QLatin1String("logupload"))
         return KFailedUploadExit;
+    if (errorsOf(request) == Errors::JoinError)
+        return Controllers::ChatError::Banned;
     return errorsOf(request) == Errors::ServerCode ? KDefaultServerCode : 0;
+}
+
+bool Refusals::readError(const QString& request, const QString& word, int& error)
+{
+    if (errorsOf(request) == Errors::JoinError) {
+        for (const auto& known : joinErrors()) {
+            if (known.first == word.toLower()) {
+                error = known.second;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool ok = false;
+    error = word.toInt(&ok);
+    return ok && errorsOf(request) == Errors::ServerCode && error >= 1 && error <= KMaxServerCode;
+}
+
+QStringList Refusals::joinErrorWords()
+{
+    QStringList words;
+    for (const auto& known : joinErrors())
+        words << known.first;
+    return words;
 }
 
 bool Refusals::isRequest(const QString& request)
@@ -123,22 +163,24 @@ bool EventPlayer::parseRefusalEvent(const QStringList& words, Event& event, QStr
         event.args = QStringList{request, KRefusalOff};
         return true;
     }
-    const bool coded = Refusals::errorsOf(request) == Refusals::Errors::ServerCode;
+    const bool coded = Refusals::errorsOf(request) != Refusals::Errors::None;
     // A request whose failure carries no error takes only the count.
     const QStringList numbers = words.mid(1);
     int error = Refusals::defaultError(request);
     int count = 1;
     bool ok = numbers.size() <= (coded ? 2 : 1);
-    if (ok && coded && !numbers.isEmpty()) {
-        error = numbers.at(0).toInt(&ok);
-        ok = ok && error >= 1 && error <= Refusals::KMaxServerCode;
-    }
+    if (ok && coded && !numbers.isEmpty())
+        ok = Refusals::readError(request, numbers.at(0), error);
     if (ok && numbers.size() > (coded ? 1 : 0)) {
         count = numbers.last().toInt(&ok);
         ok = ok && count >= 1 && count <= Refusals::KMaxCount;
     }
     if (!ok) {
-        problem = coded
+        const bool named = Refusals::errorsOf(request) == Refusals::Errors::JoinError;
+        problem = named ? QStringLiteral("refuse %1 takes one of %2 and a count from 1 to %3, or off")
+                              .arg(request, Refusals::joinErrorWords().join(QLatin1String(", ")))
+                              .arg(Refusals::KMaxCount)
+            : coded
             ? QStringLiteral("refuse %1 takes a server code from 1 to %2 and a count from 1 to %3, or off")
                   .arg(request)
                   .arg(Refusals::KMaxServerCode)

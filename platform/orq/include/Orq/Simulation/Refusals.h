@@ -12,8 +12,9 @@ namespace Simulation {
 class Refusals
 {
 public:
-    // The errors a request takes: none (its failure carries no error), or the server's code.
-    enum class Errors { None, ServerCode };
+    // The errors a request takes: none (its failure carries no error), the server's code, or a word
+    // for a room join's error.
+    enum class Errors { None, ServerCode, JoinError };
     // The server's code of a refusal whose line names none, and the range of codes a line may name.
     static const int KDefaultServerCode = 503;
     static const int KMaxServerCode = 99999;
@@ -30,6 +31,10 @@ public:
     static Errors errorsOf(const QString& request);
     // The error of a refusal whose line names none.
     static int defaultError(const QString& request);
+    // The error a line's word names for the request; false when the request takes no such error.
+    static bool readError(const QString& request, const QString& word, int& error);
+    // The words a room join's refusal takes, each for its ChatError::ChatRoomJoinError.
+    static QStringList joinErrorWords();
 
     // The next count requests of that name are refused with the error; a new refusal of a
     // request replaces the old one. clear: the request is answered again; clearAll: every request.
