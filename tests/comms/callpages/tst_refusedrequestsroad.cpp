@@ -20,6 +20,7 @@
 #include "libqml/utils/style.h"
 #include "libqml/window/main_window.h"
 
+#include <Orq/Controllers/MorvessantAnywhereController.h>
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Models/Roles.h>
 #include <Orq/Models/TimelineData.h>
@@ -27,6 +28,7 @@
 #include <Orq/Models/TimelineFilter.h>
 #include <Orq/Services/CallSettingsHandler.h>
 
+#include <QAbstractItemModel>
 #include <QMetaObject>
 #include <QPointF>
 #include <QPointer>
@@ -35,6 +37,8 @@
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using TestSupport::Demo::app;
 using TestSupport::Road::mainWindow;
@@ -137,8 +141,24 @@ bool serverDone()
             if (object && !object->getDone())
                 return false;
         }
-        return Orq::Controllers::SimultaneousRingController::ofSession(session)->isDone();
+        return Orq::Controllers::SimultaneousRingController::ofSession(session)->isDone()
+            && Orq::Controllers::MorvessantAnywhereController::ofSession(session)->isDone();
     });
+}
+
+// The shown controls of that name for the item, in the order of the page.
+QList<QQuickItem*> itemControls(const QString& name, int id)
+{
+    QList<QQuickItem*> found;
+    TestSupport::collect(root(), name, found);
+    QList<QQuickItem*> shown;
+    for (QQuickItem* candidate : qAsConst(found)) {
+        if (candidate->isVisible() && candidate->property("settingsTextId").toInt() == id)
+            shown << candidate;
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+        [](QQuickItem* a, QQuickItem* b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    return shown;
 }
 
 Orq::Models::TimelineEntry* voicemailAt(int row)
@@ -288,6 +308,36 @@ private slots:
         QVERIFY(serverDone());
         QTRY_COMPARE(refusalShown(errorId), QString());
         QCOMPARE(shownItem(control, id)->property("checked").toBool(), !before);
+        QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // A location the service refuses to add stays out of the list, and the row says why.
+    void refusedAnywhereLocation()
+    {
+        const int id = SettingsItemTextId::MorvessantAnywhereLocation;
+        TestSupport::QmlMessages qml(mainWindow()->engine());
+        QVERIFY(openPage(SettingsPageType::IncomingCalls));
+        QVERIFY(serverDone());
+        QQuickItem* opener = shownItem(QStringLiteral("settingsSwitch"), SettingsItemTextId::MorvessantAnywhere);
+        QVERIFY(opener);
+        if (!opener->property("checked").toBool())
+            QVERIFY(click(opener));
+        QTRY_VERIFY(opener->property("checked").toBool());
+        QVERIFY(serverDone());
+        QAbstractItemModel* locations
+            = Orq::Controllers::MorvessantAnywhereController::ofSession(app()->currentSession())->getLocations();
+        const int rows = locations->rowCount();
+        QTRY_COMPARE(itemControls(QStringLiteral("locationNumberField"), id).size(), rows + 1);
+        QVERIFY(TestSupport::Events::play(QStringLiteral("0 refuse anywhere 4723")));
+
+        QQuickItem* entry = itemControls(QStringLiteral("locationNumberField"), id).last();
+        QVERIFY(click(entry));
+        QTRY_VERIFY(entry->hasActiveFocus() || entry->isAncestorOf(mainWindow()->activeFocusItem()));
+        TestSupport::retypeAndLeave(mainWindow(), QStringLiteral("+15550177"));
+        QTRY_VERIFY2(refusalShown(id).contains(QStringLiteral("Error Code: 4723")), qPrintable(refusalShown(id)));
+        QVERIFY(refusalShown(id).contains(QStringLiteral("The service refused the request.")));
+        QVERIFY(serverDone());
+        QCOMPARE(locations->rowCount(), rows);
         QVERIFY2(qml.seen().isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 
