@@ -3,6 +3,7 @@
 // the service returns, and the log upload behind its shortcut, sent and refused, its password and
 // script kept from the machine's other users.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/logwatch.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/testmain.h"
@@ -135,6 +136,8 @@ class TestConfRoomRoad : public QObject
     // The program's temporary files go here, so that copies of the test running at once do not
     // see each other's upload scripts.
     QTemporaryDir m_Temp;
+    // The events file of the session, which plays only what a test gives it.
+    QTemporaryDir m_Events;
 
     // The room's window, signed in, laid out for that screen; null when it did not load.
     QML::ConferenceRoomAppWindow* openRoom(const QSize& screen);
@@ -155,6 +158,8 @@ private slots:
     void logUploadWithoutAccountSaysSo();
     void scriptExitCodeGivesState_data();
     void scriptExitCodeGivesState();
+    void refusedUploadShowsItsExitCode_data();
+    void refusedUploadShowsItsExitCode();
     void pointerHidesWhenIdleButNotDuringUpload();
 };
 
@@ -163,6 +168,7 @@ void TestConfRoomRoad::initTestCase()
     QVERIFY(m_Temp.isValid());
     qputenv("TMPDIR", m_Temp.path().toLocal8Bit());
     QVERIFY(TestSupport::startLog());
+    QVERIFY(TestSupport::Events::useQuietEventsFile(m_Events));
     QVERIFY(TestSupport::Demo::signIn());
 }
 
@@ -488,6 +494,45 @@ void TestConfRoomRoad::scriptExitCodeGivesState()
     QCOMPARE(int(dialog->state()), state);
     QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), status);
     QVERIFY2(log.texts(level).contains(record), qPrintable(log.texts().join(QLatin1Char('\n'))));
+}
+
+void TestConfRoomRoad::refusedUploadShowsItsExitCode_data()
+{
+    using State = QML::LogsUploaderDialog;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("logs not collected") << "0 refuse logupload 101" << int(State::CollectingLogsFailure)
+                                        << QStringLiteral("Log upload failed. (101)");
+    QTest::newRow("no logs") << "0 refuse logupload 102" << int(State::NoLogsFailure)
+                             << QStringLiteral("Log upload failed. (102)");
+    QTest::newRow("no module") << "0 refuse logupload 105" << int(State::NoModuleFailure)
+                               << QStringLiteral("Log upload failed. (105)");
+    QTest::newRow("no zip") << "0 refuse logupload 201" << int(State::NoZipToolFailure)
+                            << QStringLiteral("Log upload failed. (201)");
+    QTest::newRow("transfer failed, by default")
+        << "0 refuse logupload" << int(State::FailedUploadFailure) << QStringLiteral("Log upload failed. (301)");
+    QTest::newRow("unknown") << "0 refuse logupload 7" << int(State::UknownFailure)
+                             << QStringLiteral("Log upload failed. (302)");
+}
+
+// The service refuses the upload the user starts with the exit code of the line: the window shows
+// the state that code stands for, and nothing reaches the server.
+void TestConfRoomRoad::refusedUploadShowsItsExitCode()
+{
+    QFETCH(QString, line);
+    QFETCH(int, state);
+    QFETCH(QString, status);
+
+    Upload::setStepDelay(0);
+    QML::LogsUploaderDialog* dialog = openUploader(openRoom(QSize(1920, 1080)));
+    QVERIFY(dialog);
+    QVERIFY(TestSupport::Events::play(line));
+    QVERIFY(TestSupport::click(dialog, itemOf(dialog, QStringLiteral("uploadLogsUploadButton"))));
+    QTRY_COMPARE(int(dialog->state()), state);
+    QCOMPARE(textOf(dialog, QStringLiteral("uploadLogsStatus")), status);
+    QVERIFY(Upload::uploads().isEmpty());
 }
 
 void TestConfRoomRoad::pointerHidesWhenIdleButNotDuringUpload()

@@ -10,6 +10,7 @@
 #include <Orq/Sessions/SessionManagerBase.h>
 #include <Orq/Sessions/SubSession.h>
 #include <Orq/Simulation/EventPlayer.h>
+#include <Orq/Simulation/Refusals.h>
 #include <Orq/Vek/VekCallController.h>
 
 #include <QFile>
@@ -22,6 +23,7 @@ using Orq::Controllers::CommunicationSession;
 using Orq::MediaEngine::CallBase;
 using Orq::Sessions::SessionManagerBase;
 using Orq::Simulation::EventPlayer;
+using Orq::Simulation::Refusals;
 
 namespace {
 
@@ -197,6 +199,20 @@ private slots:
             << "3000 chats [12|v%n@y|Hi  there]\n3000 chats [1000|v%n@y|Hi]" << 5;
         QTest::newRow("played in time order") << "5 call b@x\n1 call a@x\n5 call c@x"
                                               << "1000 call [a@x]\n5000 call [b@x]\n5000 call [c@x]" << 0;
+        QTest::newRow("refusals")
+            << "1 refuse donotdisturb\n2 refuse forwardalways 4711 3\n3 REFUSE DoNotDisturb OFF\n"
+               "4 refuse voicemaildelete 2\n5 refuse voicemailread\n6 refuse simultaneousring 99999 1000\n"
+               "6 refuse logupload\n6 refuse joinroom\n6 refuse joinroom password\n6 refuse joinroom BANNED 2\n"
+               "7 refuse joinroom 4\n7 refuse joinroom kicked\n7 refuse donotdisturb banned\n7 refuse\n7 refuse "
+               "nothing\n7 refuse donotdisturb 0\n7 refuse donotdisturb 100000\n"
+               "7 refuse donotdisturb 4711 0\n7 refuse donotdisturb 4711 1001\n7 refuse donotdisturb x\n"
+               "7 refuse voicemaildelete 4711 2\n7 refuse donotdisturb 1 2 3\n7 refuse donotdisturb off now\n"
+               "7 refuse voicemailread 0\n7 refuse voicemailread -1"
+            << "1000 refuse [donotdisturb|503|1]\n2000 refuse [forwardalways|4711|3]\n3000 refuse [donotdisturb|off]\n"
+               "4000 refuse [voicemaildelete|0|2]\n5000 refuse [voicemailread|0|1]\n"
+               "6000 refuse [simultaneousring|99999|1000]\n6000 refuse [logupload|301|1]\n6000 refuse [joinroom|4|1]\n"
+               "6000 refuse [joinroom|1|1]\n6000 refuse [joinroom|4|2]"
+            << 15;
         QTest::newRow("bad lines skipped")
             << "call a@x\n-1 call a@x\nsoon call a@x\n9e99 call a@x\n0\n0 ring a@x\n"
                "0 presence a@x sleepy\n0 presence a@x\n0 call\n0 call a@x b@x\n0 chat a@x\n0 disconnect now\n"
@@ -213,6 +229,34 @@ private slots:
         EventPlayer player(nullptr, nullptr);
         QCOMPARE(player.parse(text), skipped);
         QCOMPARE(describe(player.events()), events);
+    }
+
+    // A refusal serves its count of requests; off takes it back early, and the next session starts
+    // with none.
+    void refusalsServeTheirCount()
+    {
+        TestSupport::SigninFixture f;
+        SessionManagerBase* session = f.signedIn();
+        QVERIFY(session);
+        EventPlayer player(f.client->service(), session);
+        QCOMPARE(player.parse(QStringLiteral("0 refuse donotdisturb 4711 2\n0 refuse voicemaildelete 3\n"
+                                             "0 refuse voicemaildelete off\n0 refuse callwaiting\n")),
+            0);
+        QSignalSpy finished(&player, &EventPlayer::finished);
+        player.start();
+        QVERIFY(!finished.isEmpty() || finished.wait());
+        int error = 0;
+        QVERIFY(Refusals::take(QStringLiteral("donotdisturb"), &error));
+        QCOMPARE(error, 4711);
+        error = 0;
+        QVERIFY(Refusals::take(QStringLiteral("donotdisturb"), &error));
+        QCOMPARE(error, 4711);
+        QVERIFY(!Refusals::take(QStringLiteral("donotdisturb")));
+        QVERIFY(!Refusals::take(QStringLiteral("voicemaildelete")));
+
+        TestSupport::SigninFixture next;
+        QVERIFY(next.signedIn(QStringLiteral("bob"), QStringLiteral("bob")));
+        QVERIFY(!Refusals::take(QStringLiteral("callwaiting")));
     }
 
     // The shipped file reads whole, and the people it names are in the demo directory.

@@ -3,6 +3,7 @@
 // invited into it from its chat, the room edited and at last deleted from its menu, and a room
 // behind a password joined after a refused first try.
 #include "../../common/demosession.h"
+#include "../../common/eventplaying.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -45,6 +46,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Orq::Controllers::XmppChatController;
@@ -196,12 +198,15 @@ class TestChatRoomRoad : public QObject
     QString m_RoomJid;
     // Invited people: display name to address.
     QMap<QString, QString> m_Invited;
+    // The session's events file, which plays only what a test gives it.
+    QTemporaryDir m_Events;
 
 private slots:
     void initTestCase()
     {
         // The widget menus stand in for the drawn ones, which have their own tests.
         Orq::Settings(Orq::Settings::ApplicationSettings).setValue(QStringLiteral("settings/use_qml_menus"), false);
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Events));
         QVERIFY(TestSupport::Demo::signIn());
         mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
@@ -465,6 +470,31 @@ private slots:
             QStringLiteral("You are not the owner of this room. Only the owner can delete the room.")));
         QVERIFY(roomController()->hasRoom(m_RoomJid));
         QVERIFY(roomRowNamed(QStringLiteral("Launch Plan")));
+    }
+
+    void refusedJoinSaysWhy_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("banned, by default") << "0 refuse joinroom"
+                                            << "Error joining room";
+        QTest::newRow("members only") << "0 refuse joinroom membersonly"
+                                      << "Private Room";
+    }
+
+    // The service refuses to let the user into an open room: the box says why, and no chat stays.
+    void refusedJoinSaysWhy()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, title);
+        const QString jid = roomController()->roomAddress(QStringLiteral("project-falcon"));
+        QVERIFY(TestSupport::Road::endCommunications());
+        QVERIFY(TestSupport::Events::play(line));
+        QVERIFY(pickRoomAction(QStringLiteral("Project Falcon"), QStringLiteral("Join Room")));
+        Dialogs::MessageWindow* box = nullptr;
+        QTRY_VERIFY((box = visibleWidget<Dialogs::MessageWindow>()));
+        QCOMPARE(box->windowTitle(), title);
+        QTRY_VERIFY(!roomChat(jid));
     }
 
     void deletesTheRoomAfterTheQuestion()

@@ -2,6 +2,7 @@
 // and her call-centre agent state and queues; the simulated service receives what she chooses.
 #include "servicesroad.h"
 
+#include "../../common/eventplaying.h"
 #include "../../common/sceneturns.h"
 #include "../../common/testmain.h"
 
@@ -14,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -63,10 +65,12 @@ class TestServicesPageRoad : public QObject
     Q_OBJECT
 
     QML::Style m_Style;
+    QTemporaryDir m_Events;
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(TestSupport::Events::useQuietEventsFile(m_Events));
         QVERIFY(TestSupport::Demo::signIn());
         mainWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow()));
@@ -172,6 +176,39 @@ private slots:
         QVERIFY(status);
         QTRY_COMPARE(
             status->property("text").toString(), QStringLiteral("You are not available to receive calls: Lunch"));
+        QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
+    }
+
+    // The service refuses the next publish on demand: the queues say so, and the next change clears it.
+    void refusedPublishShowsTheError()
+    {
+        TestSupport::QmlMessages qml(app()->getMainWindow()->engine());
+        QVERIFY(openServices());
+        QList<QQuickItem*> memberships;
+        QTRY_COMPARE(
+            (memberships = shownAll(QStringLiteral("settingsDropDown"), Id::QueuesLineAvailability)).size(), 3);
+        QVERIFY(pageSettled());
+        const bool joined = agent()->serverDetails().queues.at(1).joined;
+        const QString wanted = joined ? QStringLiteral("Out") : QStringLiteral("In");
+        QVERIFY(TestSupport::Events::play(QStringLiteral("0 refuse queuestatus 4722")));
+        const auto errorShown = [] {
+            QQuickItem* error = shown(QStringLiteral("settingsErrorText"), Id::ShowQueuesWindow);
+            return error ? error->property("text").toString() : QString();
+        };
+        QCOMPARE(errorShown(), QString());
+
+        QVERIFY(choose(memberships.at(1), wanted));
+        QTRY_VERIFY(errorShown().startsWith(QStringLiteral("Error: There was an error saving your changes.")));
+        QCOMPARE(agent()->serverDetails().queues.at(1).joined, joined);
+
+        QVERIFY(pageSettled());
+        QTRY_COMPARE(
+            (memberships = shownAll(QStringLiteral("settingsDropDown"), Id::QueuesLineAvailability)).size(), 3);
+        // The next choice goes through, whichever the drop-down shows now.
+        const bool out = memberships.at(1)->property("currentText").toString() == QStringLiteral("Out");
+        QVERIFY(choose(memberships.at(1), out ? QStringLiteral("In") : QStringLiteral("Out")));
+        QTRY_COMPARE(agent()->serverDetails().queues.at(1).joined, out);
+        QTRY_COMPARE(errorShown(), QString());
         QVERIFY2(preferencesWarnings(qml.seen()).isEmpty(), qPrintable(qml.seen().join(QLatin1Char('\n'))));
     }
 };

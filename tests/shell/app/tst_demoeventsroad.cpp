@@ -492,17 +492,22 @@ private slots:
     void passwordChangeAnswered_data()
     {
         QTest::addColumn<QString>("newPassword");
-        QTest::addColumn<bool>("networkDown");
+        // Lines played with the expiry: what the service does meanwhile.
+        QTest::addColumn<QString>("also");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("the same again") << "alice" << false << "Password was used before.\nError Code:1204";
-        QTest::newRow("too short") << "ab1" << false
+        QTest::newRow("the same again") << "alice" << QString() << "Password was used before.\nError Code:1204";
+        QTest::newRow("too short") << "ab1" << QString()
                                    << "The new password must have at least 6 characters.\nError Code:1202";
-        QTest::newRow("without a digit") << "abcdefgh" << false
+        QTest::newRow("without a digit") << "abcdefgh" << QString()
                                          << "The new password must contain a digit.\nError Code:1203";
-        QTest::newRow("network down") << "Spring24" << true
+        QTest::newRow("network down") << "Spring24"
+                                      << "\n0 network down"
                                       << "Password update failed. Please check your network connection.";
-        QTest::newRow("taken") << "Spring24" << false << "The password has been changed successfully.";
+        QTest::newRow("refused on demand") << "Spring24"
+                                           << "\n0 refuse password 4721"
+                                           << "The service refused the request.\nError Code:4721";
+        QTest::newRow("taken") << "Spring24" << QString() << "The password has been changed successfully.";
     }
 
     // The expired password's popup sends the change the user types, and the service answers it by
@@ -510,9 +515,9 @@ private slots:
     void passwordChangeAnswered()
     {
         QFETCH(QString, newPassword);
-        QFETCH(bool, networkDown);
+        QFETCH(QString, also);
         QFETCH(QString, message);
-        QVERIFY(play(QStringLiteral("0 passwordexpiry -1") + (networkDown ? "\n0 network down" : "")));
+        QVERIFY(play(QStringLiteral("0 passwordexpiry -1") + also));
         TestSupport::Popup* popup = nullptr;
         QTRY_VERIFY((popup = shownPasswordPopup()));
         popup->activateWindow();

@@ -3,6 +3,7 @@
 #include <Orq/Controllers/SimultaneousRingController.h>
 #include <Orq/Services/CallSettingsObject.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Refusals.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QTimer>
@@ -31,6 +32,18 @@ Vek::VekErrorInfo invalidNumber(const QString& phoneNumber)
 {
     return {QStringLiteral("\"%1\" is not a valid phone number.").arg(phoneNumber), KInvalidNumberCode};
 }
+
+// The refusal an events line asked for of the request; no code when the request is answered.
+Vek::VekErrorInfo refusalOf(const QString& request)
+{
+    int code = 0;
+    if (!Simulation::Refusals::take(request, &code))
+        return {};
+    return {Simulation::Refusals::serverText(), code};
+}
+
+const QString KAnywhereRequest = QStringLiteral("anywhere");
+const QString KRingRequest = QStringLiteral("simultaneousring");
 
 } // namespace
 
@@ -155,7 +168,9 @@ void MorvessantAnywhereController::addLocation(const QString& phoneNumber, bool 
 {
     const QString number = phoneNumber.trimmed();
     request([this, number, active] {
-        const Vek::VekErrorInfo refusal = checkNumber(number, nullptr);
+        Vek::VekErrorInfo refusal = refusalOf(KAnywhereRequest);
+        if (refusal.code == 0)
+            refusal = checkNumber(number, nullptr);
         if (refusal.code != 0) {
             emit operationFailed(nullptr, Vek::VekCallback::ServerError, refusal);
             return;
@@ -172,6 +187,11 @@ void MorvessantAnywhereController::removeLocation(QYRLocation* location)
     QPointer<QYRLocation> guarded(location);
     request([this, guarded] {
         const int row = guarded ? m_Locations->indexOf(guarded) : -1;
+        const Vek::VekErrorInfo refusal = refusalOf(KAnywhereRequest);
+        if (row >= 0 && refusal.code != 0) {
+            emit operationFailed(guarded, Vek::VekCallback::ServerError, refusal);
+            return;
+        }
         if (row < 0) {
             emit operationFailed(nullptr, Vek::VekCallback::ServerError,
                 {QStringLiteral("The location does not exist."), KInvalidNumberCode});
@@ -191,7 +211,9 @@ void MorvessantAnywhereController::saveLocationDetails(QYRLocation* location, bo
     request([this, guarded] {
         if (!guarded || m_Locations->indexOf(guarded) < 0)
             return;
-        const Vek::VekErrorInfo refusal = checkNumber(guarded->getPhoneNumber(), guarded);
+        Vek::VekErrorInfo refusal = refusalOf(KAnywhereRequest);
+        if (refusal.code == 0)
+            refusal = checkNumber(guarded->getPhoneNumber(), guarded);
         if (refusal.code != 0) {
             emit operationFailed(guarded, Vek::VekCallback::ServerError, refusal);
             return;
@@ -256,6 +278,8 @@ void SimultaneousRingDetail::setPhoneNumber(const QString& phoneNumber)
     ring->request([ring, guarded, number]() -> Vek::VekErrorInfo {
         if (!guarded)
             return {};
+        if (const Vek::VekErrorInfo refusal = refusalOf(KRingRequest); refusal.code != 0)
+            return refusal;
         if (number.isEmpty()) {
             ORQ_LOG(2) << "Simultaneous ring number " << guarded->m_PhoneNumber << " removed";
             ring->removeNumber(ring->m_Locations->indexOf(guarded));
@@ -276,7 +300,15 @@ void SimultaneousRingDetail::setActive(bool active)
         return;
     m_Active = active;
     emit activeChanged(active);
-    ring->request([] { return Vek::VekErrorInfo(); });
+    QPointer<SimultaneousRingDetail> guarded(this);
+    ring->request([guarded, active] {
+        const Vek::VekErrorInfo refusal = refusalOf(KRingRequest);
+        if (refusal.code != 0 && guarded && guarded->m_Active == active) {
+            guarded->m_Active = !active;
+            emit guarded->activeChanged(!active);
+        }
+        return refusal;
+    });
 }
 
 SimultaneousRingController::SimultaneousRingController(QObject* parent)
@@ -319,6 +351,8 @@ void SimultaneousRingController::addNewLocation(const QString& phoneNumber, bool
     Q_UNUSED(active)
     const QString number = phoneNumber.trimmed();
     request([this, number]() -> Vek::VekErrorInfo {
+        if (const Vek::VekErrorInfo refusal = refusalOf(KRingRequest); refusal.code != 0)
+            return refusal;
         if (!Utils::PhoneNumberParser::isValidPhoneNumber(number))
             return invalidNumber(number);
         if (m_Locations->rowCount() >= KMaxNumbers)
@@ -360,12 +394,25 @@ void SimultaneousRingController::setActive(bool active)
     m_Active = active;
     ORQ_LOG(2) << "Simultaneous ring " << (active ? "on" : "off");
     emit activeChanged(active);
-    fetchServiceStatus();
+    request([this, active] {
+        const Vek::VekErrorInfo refusal = refusalOf(KRingRequest);
+        // A refused switch goes back to what the server kept.
+        if (refusal.code != 0 && m_Active == active) {
+            m_Active = !active;
+            emit activeChanged(m_Active);
+        }
+        return refusal;
+    });
 }
 
 void SimultaneousRingController::setDoNotRing(bool doNotRing)
 {
     request([this, doNotRing] {
+        const Vek::VekErrorInfo refusal = refusalOf(KRingRequest);
+        if (refusal.code != 0) {
+            emit doNotRingChanged(m_DoNotRing);
+            return refusal;
+        }
         if (m_DoNotRing != doNotRing) {
             m_DoNotRing = doNotRing;
             emit doNotRingChanged(doNotRing);

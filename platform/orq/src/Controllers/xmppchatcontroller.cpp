@@ -6,6 +6,7 @@
 #include <Orq/Models/CommsSessionParticipants.h>
 #include <Orq/Services/Xmpp/XmppJidValidator.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Refusals.h>
 #include <Orq/Simulation/Service.h>
 
 #include <QTimer>
@@ -240,6 +241,13 @@ void XmppChatController::joinRoom(ChatInterface* chat, const QString& password)
         if (!guard)
             return;
         const QString jid = guard->chatId();
+        int refusal = ChatError::NoError;
+        if (Simulation::Refusals::take(QStringLiteral("joinroom"), &refusal)) {
+            // A password refusal leaves the join waiting for the password, as a real one does.
+            const auto error = ChatError::ChatRoomJoinError(refusal);
+            refuse(guard, jid, error, error != ChatError::PasswordRequired && error != ChatError::WrongPassword);
+            return;
+        }
         if (!hasRoom(jid)) {
             refuse(guard, jid, ChatError::RoomUnavailable, true);
             return;

@@ -4,6 +4,7 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Sessions/SessionManagerBase.h>
+#include <Orq/Simulation/Refusals.h>
 
 #include <algorithm>
 #include <functional>
@@ -316,7 +317,8 @@ void Timeline::deleteVoiceMail(const QString& id)
     const auto it = std::find_if(m_Entries.cbegin(), m_Entries.cend(), [valid, serial](const TimelineRecord* entry) {
         return valid && entry->serial == serial && entry->type == TimelineEntry::Voicemail;
     });
-    if (it == m_Entries.cend() || !m_Data || m_Data->voicemailDeleteRefused()) {
+    if (it == m_Entries.cend() || !m_Data || m_Data->voicemailDeleteRefused()
+        || Simulation::Refusals::take(QStringLiteral("voicemaildelete"))) {
         ORQ_LOG(3) << "Voicemail " << id << " not deleted";
         emit voicemailDeleteFailed();
         return;

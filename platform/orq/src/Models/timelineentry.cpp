@@ -1,5 +1,6 @@
 #include <Orq/Models/TimelineData.h>
 #include <Orq/Models/TimelineEntry.h>
+#include <Orq/Simulation/Refusals.h>
 
 #include <QDesktopServices>
 #include <QFile>
@@ -100,12 +101,22 @@ void TimelineEntry::markRead()
 
 void TimelineEntry::voiceMailRead()
 {
-    markRead();
+    if (!refuseReadStatus())
+        markRead();
 }
 
 void TimelineEntry::voiceMailUnRead()
 {
-    setNew(true);
+    if (!refuseReadStatus())
+        setNew(true);
+}
+
+bool TimelineEntry::refuseReadStatus()
+{
+    if (!m_History || !Simulation::Refusals::take(QStringLiteral("voicemailread")))
+        return false;
+    m_History->failVoicemailReadStatus();
+    return true;
 }
 
 void TimelineEntry::dismissUnreadMessages()

@@ -1,5 +1,6 @@
 #include <Orq/Services/CallCenterAgentHandler.h>
 #include <Orq/Services/CallCenterAgentQueue.h>
+#include <Orq/Simulation/Refusals.h>
 
 #include <QTimer>
 
@@ -84,6 +85,8 @@ void CallCenterAgentHandler::putCallCenterAgentDetails(
             text = m_FailText;
             m_FailCode = 0;
         }
+        if (text.isEmpty() && Simulation::Refusals::take(QStringLiteral("queuestatus"), &code))
+            text = Simulation::Refusals::serverText();
         if (!text.isEmpty()) {
             ORQ_LOG(3) << "Call centre publish refused: " << code << " " << text;
             m_ErrorKind = KErrorServer;

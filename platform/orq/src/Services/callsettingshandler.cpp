@@ -1,4 +1,5 @@
 #include <Orq/Services/CallSettingsHandler.h>
+#include <Orq/Simulation/Refusals.h>
 #include <Orq/Utils/PhoneNumberParser.h>
 
 #include <QTimer>
@@ -20,6 +21,22 @@ const int KInvalidRingsCode = 4012;
 bool isForwarding(CallSettingsObject::Type type)
 {
     return type >= CallSettingsObject::CallForwardingAlways && type <= CallSettingsObject::CallForwardingNoAnswer;
+}
+
+// The name an events line refuses the service's requests by.
+QString refusalName(CallSettingsObject::Type type)
+{
+    static const QHash<int, QString> names{{CallSettingsObject::DoNotDisturb, QStringLiteral("donotdisturb")},
+        {CallSettingsObject::AnonymousCallRejection, QStringLiteral("anonymousrejection")},
+        {CallSettingsObject::CallForwardingAlways, QStringLiteral("forwardalways")},
+        {CallSettingsObject::CallForwardingBusy, QStringLiteral("forwardbusy")},
+        {CallSettingsObject::CallForwardingNoAnswer, QStringLiteral("forwardnoanswer")},
+        {CallSettingsObject::CallForwardingNotReachable, QStringLiteral("forwardunreachable")},
+        {CallSettingsObject::RemoteOffice, QStringLiteral("remoteoffice")},
+        {CallSettingsObject::CallWaiting, QStringLiteral("callwaiting")},
+        {CallSettingsObject::HideNumber, QStringLiteral("hidenumber")},
+        {CallSettingsObject::AutomaticCallback, QStringLiteral("autocallback")}};
+    return names.value(type);
 }
 
 } // namespace
@@ -68,6 +85,9 @@ void CallSettingsObject::failNextRequest(int kind, int code, const QString& text
 
 bool CallSettingsObject::refuseAsTold()
 {
+    int code = 0;
+    if (m_FailKind == NoError && Simulation::Refusals::take(refusalName(m_Type), &code))
+        failNextRequest(NetworkError, code, Simulation::Refusals::serverText());
     if (m_FailKind == NoError)
         return false;
     ORQ_LOG(3) << "Call service " << int(m_Type) << " refused, error " << m_FailKind;

@@ -428,6 +428,9 @@ bool EventPlayer::parseLine(const QString& line, Event& event, QString& problem)
     } else if (isOwnLineEvent(event.name)) {
         if (!parseOwnLineEvent(words, event, problem))
             return false;
+    } else if (isRefusalEvent(event.name)) {
+        if (!parseRefusalEvent(words, event, problem))
+            return false;
     } else if (KOneOfWords.contains(event.name)) {
         const QStringList kinds = KOneOfWords.value(event.name);
         if (words.size() != 1 || !kinds.contains(words.at(0).toLower())) {
@@ -666,6 +669,8 @@ void EventPlayer::play(const Event& event)
         playClientEvent(event);
     } else if (isOwnLineEvent(event.name)) {
         playOwnLineEvent(event);
+    } else if (isRefusalEvent(event.name)) {
+        playRefusalEvent(event);
     } else if (event.name == QLatin1String("voicemailfail")) {
         if (Models::TimelineData* history = m_Session->timelineData()) {
             if (event.args.at(0) == QLatin1String("delete"))

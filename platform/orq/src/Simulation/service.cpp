@@ -5,6 +5,7 @@
 #include <Orq/Simulation/AddressVerification.h>
 #include <Orq/Simulation/DemoBranding.h>
 #include <Orq/Simulation/LogUploadServer.h>
+#include <Orq/Simulation/Refusals.h>
 #include <Orq/Simulation/Service.h>
 #include <Orq/Utils/Location/Handler.h>
 #include <Orq/Utils/Path.h>
@@ -126,6 +127,15 @@ void Service::receivePasswordChange(const QString& userName, const QString& curr
     }
     ORQ_LOG(2) << "Password change requested for " << userName;
     m_PasswordChanges.append(m_LastPasswordChange);
+    int refusal = 0;
+    if (Refusals::take(QStringLiteral("password"), &refusal)) {
+        const int serial = m_LastPasswordChange.serial;
+        QTimer::singleShot(KPasswordAnswerMs, this, [this, serial, refusal] {
+            if (!m_PasswordChanges.isEmpty() && m_PasswordChanges.first().serial == serial)
+                answerPasswordChange(false, Vek::VekErrorInfo{Refusals::serverText(), refusal});
+        });
+        return;
+    }
     if (account(userName).passwordRules.enforced) {
         const int serial = m_LastPasswordChange.serial;
         QTimer::singleShot(KPasswordAnswerMs, this, [this, serial] { answerByRules(serial); });
@@ -175,6 +185,9 @@ void Service::setNetworkAvailable(bool available)
 
 void Service::setSession(Sessions::SessionManagerBase* session)
 {
+    // Refusals belong to the session whose events set them.
+    if (session != m_Session)
+        Refusals::clearAll();
     m_Session = session;
 }
 

@@ -1,4 +1,5 @@
 #include <Orq/Simulation/LogUploadServer.h>
+#include <Orq/Simulation/Refusals.h>
 #include <Orq/Utils/Path.h>
 #include <Orq/Utils/PowerShellRunner.h>
 
@@ -357,6 +358,12 @@ void PowerShellRunner::step()
     if (!m_Refusal.isEmpty()) {
         m_Output << m_Refusal;
         finish(ParametersRefused);
+        return;
+    }
+    int refusal = 0;
+    if (m_Step == 1 && Simulation::Refusals::take(QStringLiteral("logupload"), &refusal)) {
+        m_Output << QStringLiteral("The service refused the upload");
+        finish(refusal);
         return;
     }
     const QDir logs(Path::writableDataPath() + QStringLiteral("/logs"));

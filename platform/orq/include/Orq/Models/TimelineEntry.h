@@ -87,6 +87,8 @@ protected:
 private:
     QObject* contactObject() const;
     void setNew(bool isNew);
+    // A change of a voicemail's read status that the service refuses on demand; true when refused.
+    bool refuseReadStatus();
 
     TimelineRecord m_Own;
     TimelineRecord* m_Record = &m_Own;

@@ -86,6 +86,8 @@ class Service;
 //   <seconds> sessionactivate <address> <background|share>
 //                                                 the session comes to the front, or its share asks
 //                                                 for the user's attention
+//   <seconds> refuse <request> [<error>] [<count>]  the next requests of that name the user makes fail
+//                                                 with the error; off takes the refusal back
 // The demo's events file lists the others. Lines that do not read as an event are logged and skipped.
 class EventPlayer : public QObject
 {
@@ -173,6 +175,10 @@ private:
     static bool isClientEvent(const QString& name);
     static bool parseClientEvent(const QStringList& words, const QString& line, Event& event, QString& problem);
     void playClientEvent(const Event& event);
+    // The refuse line (refusals.cpp): the service refuses requests of a name on demand.
+    static bool isRefusalEvent(const QString& name);
+    static bool parseRefusalEvent(const QStringList& words, Event& event, QString& problem);
+    void playRefusalEvent(const Event& event);
     // Another device of the user at the address published the place as the user's location.
     void playOwnLocation(const QString& address, const QString& place);
     // The service switches off the session's connection of the type, then the link of the room (its
