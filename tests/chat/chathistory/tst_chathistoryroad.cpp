@@ -22,6 +22,8 @@
 #include <Orq/Models/TimelineEntry.h>
 #include <Orq/Models/TimelineFilter.h>
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QMetaObject>
@@ -120,6 +122,16 @@ Utils::CommunicationSessionUiData* shownHistoryChatWith(const QString& peer)
             return uiData;
     }
     return nullptr;
+}
+
+// Whether the conversation's chat view is built and in front, having taken the keys it takes then.
+bool chatViewInFront(const QQuickItem* item, const Utils::CommunicationSessionUiData* uiData)
+{
+    if (item->property("sessionUiData").value<QObject*>() == uiData && item->property("inFront").toBool())
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(),
+        [uiData](const QQuickItem* child) { return chatViewInFront(child, uiData); });
 }
 
 int openChatsWith(const QString& peer)
@@ -325,7 +337,10 @@ void TestChatHistoryRoad::entryOpensItsConversation()
 
     // Another conversation takes the tabs' front; the entry brings this one back.
     comms()->createChat(stranger(QStringLiteral("passer-by")));
-    QTRY_VERIFY(shownHistoryChatWith(stranger(QStringLiteral("passer-by"))) && !opened->isActiveTab());
+    Utils::CommunicationSessionUiData* passerBy = nullptr;
+    QTRY_VERIFY((passerBy = shownHistoryChatWith(stranger(QStringLiteral("passer-by")))) && !opened->isActiveTab());
+    // Its tab is built a moment after it shows, and takes the keys then: before the user turns to the history.
+    QTRY_VERIFY(chatViewInFront(mainWindow()->contentItem(), passerBy));
     QVERIFY(showChatHistory());
     QCOMPARE(rowsWith(tomasz()).size(), 1);
     QVERIFY(openEntry(rowsWith(tomasz()).first(), openWith));
