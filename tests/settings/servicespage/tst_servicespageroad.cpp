@@ -141,10 +141,12 @@ private slots:
         for (QQuickItem* name : names)
             QVERIFY2(name->property("contentWidth").toReal() <= name->width(),
                 qPrintable(name->property("text").toString()));
-        // Below the name, the queue's number reads as numbers read elsewhere, in groups.
+        // Below the name, the queue's number reads as numbers read elsewhere, in groups. A long id is
+        // shortened on its line, not broken in the middle of a word onto the next.
         for (QQuickItem* name : names) {
             const QStringList lines = name->property("text").toString().split(QLatin1Char('\n'));
             QCOMPARE(lines.size(), 2);
+            QVERIFY2(name->property("lineCount").toInt() == 2, qPrintable(lines.at(0)));
             QVERIFY2(lines.at(1).startsWith(QLatin1String("+1 ")), qPrintable(lines.at(1)));
         }
         QVERIFY(!memberships.at(2)->isEnabled() || !memberships.at(2)->parentItem()->isEnabled()

@@ -206,9 +206,9 @@ const View KViews[] = {
     {"media", Place::Preferences, SettingsPageType::Media, true},
     {"incomingCalls", Place::Preferences, SettingsPageType::IncomingCalls},
     {"outgoingCalls", Place::Preferences, SettingsPageType::OutgoingCalls},
-    {"voicemail", Place::Preferences, SettingsPageType::Voicemail},
-    {"services", Place::Preferences, SettingsPageType::Services},
-    {"advanced", Place::Preferences, SettingsPageType::Advanced},
+    {"voicemail", Place::Preferences, SettingsPageType::Voicemail, true},
+    {"services", Place::Preferences, SettingsPageType::Services, true},
+    {"advanced", Place::Preferences, SettingsPageType::Advanced, true},
     {"presenceMenu", Place::PresenceMenu, 0},
     // Last: a session widens the window.
     {"call", Place::Call, 0},

@@ -675,16 +675,26 @@ Item {
     Component {
         id: labelComponent
         Text {
+            id: label
             objectName: "settingsLabel"
             readonly property int settingsTextId: root.textId
             visible: text !== ""
             height: visible ? implicitHeight : 0
             horizontalAlignment: root.textId === SettingsItemTextId.LinkHubDesc ? Text.AlignHCenter : Text.AlignLeft
             textFormat: Text.PlainText
-            text: root.description
-            // A long word (a queue's id, an address) breaks where it must rather than run over
-            // what stands beside the label.
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+            // A queue's id is read as a whole: it is shortened on its line, never broken inside a
+            // word. Other long words break where they must rather than run over what stands beside.
+            readonly property bool oneLinePerEntry: root.textId === SettingsItemTextId.QueuesLineName
+            readonly property var lines: root.description.split("\n")
+            text: oneLinePerEntry ? [firstLine.elidedText].concat(lines.slice(1)).join("\n") : root.description
+            wrapMode: oneLinePerEntry ? Text.NoWrap : Text.WrapAtWordBoundaryOrAnywhere
+            TextMetrics {
+                id: firstLine
+                font: label.font
+                elide: Qt.ElideRight
+                elideWidth: label.width
+                text: label.oneLinePerEntry ? label.lines[0] : ""
+            }
             font.family: root.style.fontFamily
             font.pixelSize: root.style.fontSize("bodyLarge")
             color: root.style.text

@@ -58,24 +58,27 @@ Column {
         }
     }
 
-    // One server with its port per row: three quarters and one quarter of the width.
+    // One server with its port per row: three quarters and one quarter of the width, or each on a
+    // line of its own where a placeholder would not show whole beside the other.
     Repeater {
         model: [
             { server: "server", port: "port", placeholder: qsTr("Web Proxy Server") },
             { server: "secureServer", port: "securePort", placeholder: qsTr("Secure Web Proxy Server") }
         ]
-        delegate: Row {
+        delegate: Flow {
             id: fields
             width: root.width
             spacing: 8
             enabled: root.clientProxy
             opacity: enabled ? 1.0 : 0.3
+            readonly property bool sideBySide: serverField.placeholderWidth <= (width - spacing) * 0.75
+                                               && portField.placeholderWidth <= (width - spacing) * 0.25
 
             TextField {
                 id: serverField
                 objectName: "proxyServerField"
                 readonly property int settingsTextId: root.settingsTextId
-                width: (fields.width - fields.spacing) * 0.75
+                width: fields.sideBySide ? (fields.width - fields.spacing) * 0.75 : fields.width
                 theme: root.theme
                 placeholderText: modelData.placeholder
                 text: root.settingsItem[modelData.server]
@@ -102,7 +105,8 @@ Column {
                 id: portField
                 objectName: "proxyPortField"
                 readonly property int settingsTextId: root.settingsTextId
-                width: (fields.width - fields.spacing) * 0.25
+                width: fields.sideBySide ? (fields.width - fields.spacing) * 0.25
+                                         : Math.min(fields.width, Math.max(fields.width / 4, placeholderWidth))
                 theme: root.theme
                 placeholderText: qsTr("Port")
                 text: root.settingsItem[modelData.port]

@@ -77,6 +77,11 @@ FocusScope {
         textFormat: Text.PlainText
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
+        // A field too narrow for its placeholder on one line shows it on two, a little smaller.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
+        minimumPixelSize: root.style.fontSize("small")
         elide: Text.ElideRight
         visible: input.text.length === 0
         font: input.font
