@@ -16,12 +16,12 @@ public:
     // for a room join's error.
     enum class Errors { None, ServerCode, JoinError };
     // The server's code of a refusal whose line names none, and the range of codes a line may name.
-    static const int KDefaultServerCode = 503;
-    static const int KMaxServerCode = 99999;
+    static constexpr int KDefaultServerCode = 503;
+    static constexpr int KMaxServerCode = 99999;
     // The log upload's refusal whose line names no exit code: its transfer failed.
-    static const int KFailedUploadExit = 301;
+    static constexpr int KFailedUploadExit = 301;
     // The most requests one line may refuse.
-    static const int KMaxCount = 1000;
+    static constexpr int KMaxCount = 1000;
     // The text of a refusal carrying a server code.
     static QString serverText();
 
