@@ -450,7 +450,8 @@ private slots:
 
         QVERIFY(refuseNext());
         QVERIFY(pickRoomAction(QStringLiteral("Launch Plan"), QStringLiteral("Edit Room")));
-        Dialogs::ConfigureRoom* dialog = nullptr;
+        // The refused edit may close and delete the dialog.
+        QPointer<Dialogs::ConfigureRoom> dialog;
         QTRY_VERIFY((dialog = visibleWidget<Dialogs::ConfigureRoom>()));
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         QTest::mouseClick(namedChild<QCheckBox>(dialog, "enableHistory"), Qt::LeftButton);
