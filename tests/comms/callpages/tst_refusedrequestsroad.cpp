@@ -4,6 +4,7 @@
 #include "../../common/eventplaying.h"
 #include "../../common/menuwalk.h"
 #include "../../common/messagebox_answerer.h"
+#include "../../common/preferencesroad.h"
 #include "../../common/qmlwarnings.h"
 #include "../../common/quickitems.h"
 #include "../../common/roadfixture.h"
@@ -100,33 +101,7 @@ bool click(QQuickItem* item)
 // Opens the preferences from the menu bar and chooses the page in the page list.
 bool openPage(SettingsPageType::Value type)
 {
-    auto* top = qobject_cast<Utils::Menu::MenuItem*>(
-        mainWindow()->getMenuBarHandler()->getMenuItem(Utils::MenuBar::MenuId::EFileOrAppName));
-    Utils::Menu::MenuItem* options = top ? TestSupport::findShown(top->getMenuModel(),
-                                         Utils::MenuBar::WindowContext::EMainWindow, QStringLiteral("&Options..."))
-                                         : nullptr;
-    if (!options || !TestSupport::clickBarEntry(mainWindow(), options))
-        return false;
-    QQuickItem* selector = nullptr;
-    if (!QTest::qWaitFor([&] {
-            return (selector = TestSupport::findItem(root(), QStringLiteral("pageSelector"))) && selector->isVisible();
-        }))
-        return false;
-    const Utils::Settings::SettingsModel* model = app()->settingsModel();
-    int row = -1;
-    for (int i = 0; i < model->rowCount(); ++i) {
-        if (model->index(i).data(Utils::Settings::SettingsModel::TypeRole).toInt() == type)
-            row = i;
-    }
-    if (row < 0 || !click(selector))
-        return false;
-    QQuickItem* list = TestSupport::findItem(root(), QStringLiteral("pageList"));
-    const int rowHeight = 30;
-    if (!list || !QTest::qWaitFor([list] { return list->isVisible(); }))
-        return false;
-    QTest::mouseClick(mainWindow(), Qt::LeftButton, Qt::NoModifier,
-        list->mapToScene(QPointF(list->width() / 2, 1 + row * rowHeight + rowHeight / 2)).toPoint());
-    return QTest::qWaitFor([type] { return app()->settingsModel()->activePageType() == type; });
+    return TestSupport::Preferences::openFromMenu() && TestSupport::Preferences::choosePage(type);
 }
 
 // No request of the call services waits for the server: no busy veil lies over the page.
