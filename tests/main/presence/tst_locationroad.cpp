@@ -124,7 +124,8 @@ void TestLocationRoad::ownPlaceIsPublishedFromTheDialogAndEchoed()
     QCOMPARE(sent.manualLocation, QStringLiteral("Harbour <b>office</b>"));
     QCOMPARE(sent.timeZone, QStringLiteral("+14:00"));
     QVERIFY(sent.city.isEmpty());
-    QTRY_VERIFY(!echoed.isEmpty());
+    // An echo of the sign-in's own location may still arrive first: the last echo is the one that counts.
+    QTRY_VERIFY(!echoed.isEmpty() && echoed.last().at(0).value<Info>().manualLocation == sent.manualLocation);
     const Info echo = echoed.last().at(0).value<Info>();
     QCOMPARE(echo.manualLocation, sent.manualLocation);
     QCOMPARE(echo.timeZone, sent.timeZone);
